@@ -1,0 +1,292 @@
+#include "form.h"
+
+#include "controls.h"
+#include "dragengine.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QScreen>
+#include <QWindow>
+#include <functional>
+
+namespace zolp {
+
+// ---------------------------------------------------------------- Form
+
+Form::Form(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose, false); }
+
+Form::~Form() {
+    Forms::forgetActive(this);
+    DragEngine::instance().cancelFor(this);
+}
+
+void Form::load() {
+    createControls();
+    fixStacking();
+    if (mdiArea_) {
+        sub_ = new QMdiSubWindow(nullptr, border_ == Border::Sizable ? Qt::SubWindow
+                                                                      : Qt::SubWindow | Qt::FramelessWindowHint);
+        sub_->setWidget(this);
+        sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub_->setObjectName(objectName() + QStringLiteral("_window"));
+        sub_->resize(sub_->sizeHint().expandedTo(size()));
+        mdiArea_->addSubWindow(sub_);
+        // Closing a child window from outside would strand the child: the frame has no other way on.
+        sub_->setSystemMenu(nullptr);
+    } else {
+        Qt::WindowFlags flags = Qt::Window;
+        switch (border_) {
+        case Border::Sizable: break;
+        case Border::Fixed: flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint; break;
+        case Border::FixedNoCaption:
+        case Border::None: flags |= Qt::FramelessWindowHint; break;
+        }
+        setWindowFlags(flags);
+        if (border_ != Border::Sizable) setFixedSize(size());
+    }
+    loaded_ = true;
+    Form_Load();
+}
+
+void Form::fixStacking() {
+    // Labels, pictures, shapes and lines lie below buttons, text boxes and frames; within each
+    // layer the creation order (back to front) holds.
+    std::function<void(QWidget*)> fix = [&](QWidget* container) {
+        const QObjectList kids = container->children();
+        for (QObject* o : kids) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || !isControl(w)) continue;
+            if (isWindowedControl(w)) w->raise();
+            fix(w);
+        }
+    };
+    fix(this);
+}
+
+bool Form::isShown() const { return loaded_ && outer()->isVisible() && isVisible(); }
+
+QWidget* Form::outer() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<Form*>(this); }
+
+void Form::Show() {
+    const bool first = !loaded_;
+    if (first) load();
+    if (sub_) {
+        sub_->show();
+        sub_->raise();
+        mdiArea_->setActiveSubWindow(sub_);
+    } else {
+        if (first && startMaximized_) {
+            // Without a window manager (a bare X server) maximizing alone changes nothing.
+            if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+            showMaximized();
+        } else {
+            show();
+        }
+        raise();
+        activateWindow();
+    }
+    if (first) {
+        for (QWidget* w : tabOrder_) {
+            if (w->isVisibleTo(this) && w->isEnabled()) {
+                w->setFocus(Qt::ActiveWindowFocusReason);
+                break;
+            }
+        }
+    }
+    Forms::setActive(this);
+}
+
+void Form::Hide() {
+    outer()->hide();
+    Forms::forgetActive(this);
+}
+
+double Form::Left() const { return twips(sub_ ? sub_->x() : frameGeometry().x()); }
+double Form::Top() const { return twips(sub_ ? sub_->y() : frameGeometry().y()); }
+double Form::Width() const { return twips(sub_ ? sub_->width() : frameGeometry().width()); }
+double Form::Height() const { return twips(sub_ ? sub_->height() : frameGeometry().height()); }
+
+void Form::setLeft(double t) {
+    if (sub_) sub_->move(px(t), sub_->y());
+    else move(px(t), frameGeometry().y());
+}
+
+void Form::setTop(double t) {
+    if (sub_) sub_->move(sub_->x(), px(t));
+    else move(frameGeometry().x(), px(t));
+}
+
+void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void Form::setClientSize(int w, int h) { resize(px(w), px(h)); }
+
+void Form::setBackColor(quint32 c) {
+    back_ = c;
+    update();
+}
+
+void Form::setTabOrder(const std::vector<QWidget*>& order) {
+    tabOrder_ = order;
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void Form::placeAtScreenCentre() {
+    const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
+    const QRect frame = frameGeometry();
+    move(screen.x() + (screen.width() - frame.width()) / 2, screen.y() + (screen.height() - frame.height()) / 2);
+}
+
+void Form::closeEvent(QCloseEvent* e) {
+    // No window reacts to a close from its title bar: the program's own buttons are the way on.
+    e->ignore();
+}
+
+void Form::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), colour(back_));
+}
+
+void Form::raiseDragDrop(QWidget* target, QWidget* source, QPoint pos) {
+    if (auto it = dropHandlers_.constFind(target); it != dropHandlers_.constEnd()) (*it)(source, pos);
+}
+
+void Form::raiseDragOver(QWidget* target, QWidget* source, QPoint pos, DragState state) {
+    if (auto it = overHandlers_.constFind(target); it != overHandlers_.constEnd()) (*it)(source, pos, state);
+}
+
+QWidget* Form::controlAt(QPoint global) const {
+    if (!isVisible() || !rect().contains(mapFromGlobal(global))) return nullptr;
+    std::function<QWidget*(const QWidget*)> search = [&](const QWidget* container) -> QWidget* {
+        const QObjectList kids = container->children();
+        for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
+            auto* w = qobject_cast<QWidget*>(*it);
+            if (!w || !isControl(w) || w->isHidden() || !w->isEnabled()) continue;
+            if (w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+            if (!w->rect().contains(w->mapFromGlobal(global))) continue;
+            if (QWidget* inner = search(w)) return inner;
+            return w;
+        }
+        return nullptr;
+    };
+    return search(this);
+}
+
+// ---------------------------------------------------------------- centring
+
+Centred centredPosition(float sw, float sh, float w, float h) {
+    return {static_cast<float>((double(sw) - double(w)) * 0.5), static_cast<float>((double(sh) - double(h)) * 0.5)};
+}
+
+double screenWidthTwips() { return twips(QGuiApplication::primaryScreen()->geometry().width()); }
+double screenHeightTwips() { return twips(QGuiApplication::primaryScreen()->geometry().height()); }
+
+void centreerVenster(Form& form) {
+    const float sw = float(screenWidthTwips()), sh = float(screenHeightTwips());
+    form.setLeft(centredPosition(sw, sh, float(form.Width()), float(form.Height())).left);
+    form.setTop(centredPosition(sw, sh, float(form.Width()), float(form.Height())).top);
+}
+
+// ---------------------------------------------------------------- Forms
+
+namespace {
+struct Registry {
+    QHash<QString, QPointer<Form>> instances;
+    QStringList order;
+    QPointer<Form> active;
+    bool installed = false;
+};
+Registry& registry() {
+    static Registry r;
+    return r;
+}
+}  // namespace
+
+QHash<QString, std::function<Form*()>>& Forms::factories() {
+    static QHash<QString, std::function<Form*()>> f;
+    return f;
+}
+
+Form* Forms::existing(const QString& name) { return registry().instances.value(name); }
+
+Form* Forms::byName(const QString& name) {
+    Registry& r = registry();
+    if (Form* f = r.instances.value(name)) return f;
+    auto it = factories().constFind(name);
+    if (it == factories().constEnd()) return nullptr;
+    install();
+    Form* f = (*it)();
+    f->setObjectName(name);
+    r.instances.insert(name, f);
+    r.order.removeAll(name);
+    r.order << name;
+    return f;
+}
+
+QStringList Forms::names() {
+    QStringList n = factories().keys();
+    n.sort();
+    return n;
+}
+
+Form* Forms::active() { return registry().active; }
+
+void Forms::setActive(Form* f) {
+    if (!f) return;
+    if (auto* frame = qobject_cast<MdiFrame*>(f)) {
+        if (Form* child = frame->activeChild()) f = child;
+    }
+    Registry& r = registry();
+    if (r.active == f) return;
+    r.active = f;
+    f->Form_Activate();
+}
+
+void Forms::forgetActive(Form* f) {
+    Registry& r = registry();
+    if (r.active == f) r.active = nullptr;
+}
+
+void Forms::destroyAll() {
+    DragEngine::instance().cancel();
+    Registry& r = registry();
+    for (auto it = r.order.crbegin(); it != r.order.crend(); ++it) {
+        // A child window of the frame goes with its sub-window; one whose frame went first is gone.
+        if (Form* f = r.instances.value(*it)) delete f->outer();
+    }
+    r.instances.clear();
+    r.order.clear();
+    r.active = nullptr;
+}
+
+void Forms::install() {
+    Registry& r = registry();
+    if (r.installed || !qApp) return;
+    r.installed = true;
+    // The program's own activation: moving between our windows activates, switching to another
+    // program and back (focus window null in between, then the same window again) does not.
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
+        if (!w) return;
+        for (const QPointer<Form>& f : std::as_const(registry().instances)) {
+            if (!f || !f->isLoaded() || f->isMdiChild() || f->windowHandle() != w) continue;
+            if (f->isVisible() && f->isEnabled()) setActive(f);
+            return;
+        }
+    });
+}
+
+// ---------------------------------------------------------------- MdiFrame
+
+MdiFrame::MdiFrame(QWidget* parent) : Form(parent) {}
+
+Form* MdiFrame::activeChild() const {
+    if (!area_) return nullptr;
+    QMdiSubWindow* sub = area_->activeSubWindow();
+    if (!sub || !sub->isVisible()) return nullptr;
+    return qobject_cast<Form*>(sub->widget());
+}
+
+}  // namespace zolp

@@ -1,0 +1,155 @@
+#pragma once
+// The window runtime: one class and one instance per window, Show and Hide with the program's own
+// load and activate events, centring, the tab order and the window side of drag and drop.
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+namespace zolp {
+
+enum class DragState { Enter = 0, Leave = 1, Over = 2 };
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+    ~Form() override;
+
+    // Loads the window on its first call (controls, then Form_Load), makes it visible, raises it
+    // and makes it the program's active window (Form_Activate when it was not active already).
+    void Show();
+    // Only hides: fields and controls keep their state.
+    void Hide();
+    bool isLoaded() const { return loaded_; }
+    bool isShown() const;
+
+    // The outer window in twips (frame included); for a child window of the frame, its place inside
+    // the frame's client area.
+    double Left() const;
+    double Top() const;
+    double Width() const;
+    double Height() const;
+    void setLeft(double twips);
+    void setTop(double twips);
+
+    // The widget that is the window on screen: the form itself, or its sub-window inside the frame.
+    QWidget* outer() const;
+    bool isMdiChild() const { return mdiArea_ != nullptr; }
+
+    using DropHandler = std::function<void(QWidget* source, QPoint twipsPos)>;
+    using OverHandler = std::function<void(QWidget* source, QPoint twipsPos, DragState state)>;
+    void onDragDrop(QWidget* control, DropHandler h) { dropHandlers_[control] = std::move(h); }
+    void onDragOver(QWidget* control, OverHandler h) { overHandlers_[control] = std::move(h); }
+    // Used by the drag engine.
+    void raiseDragDrop(QWidget* target, QWidget* source, QPoint twipsPos);
+    void raiseDragOver(QWidget* target, QWidget* source, QPoint twipsPos, DragState state);
+    // The front-most control under a global position that takes mouse input (visible, enabled,
+    // not a shape or line), or nullptr.
+    QWidget* controlAt(QPoint globalPos) const;
+
+protected:
+    // Creates the controls with their design values, back to front.
+    virtual void createControls() = 0;
+    virtual void Form_Load() {}
+    virtual void Form_Activate() {}
+
+    void setCaption(const QString& caption);
+    void setClientSize(int widthTwips, int heightTwips);
+    void setBackColor(quint32 colour);
+    enum class Border { Sizable, Fixed, FixedNoCaption, None };
+    void setBorder(Border b) { border_ = b; }
+    // A child window of a multiple-document frame.
+    void setMdiParent(QMdiArea* area) { mdiArea_ = area; }
+    // Focusable controls in their designed tab order.
+    void setTabOrder(const std::vector<QWidget*>& order);
+    // Where a top-level window opens the first time when it does not centre itself: the middle of
+    // the screen, as the windowing system places a window with a centred start position.
+    void placeAtScreenCentre();
+    // Opens maximized on its first Show.
+    void setStartMaximized(bool on) { startMaximized_ = on; }
+
+    void closeEvent(QCloseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    friend class Forms;
+    void load();
+    void activated();  // the runtime's activation tracking calls this
+    void fixStacking();
+
+    bool loaded_ = false;
+    bool startMaximized_ = false;
+    quint32 back_ = 0x8000000F;
+    Border border_ = Border::Sizable;
+    QMdiArea* mdiArea_ = nullptr;
+    QPointer<QMdiSubWindow> sub_;
+    std::vector<QWidget*> tabOrder_;
+    QHash<QWidget*, DropHandler> dropHandlers_;
+    QHash<QWidget*, OverHandler> overHandlers_;
+};
+
+// A multiple-document frame: child windows (setMdiParent(area())) appear inside its client area.
+class MdiFrame : public Form {
+    Q_OBJECT
+public:
+    explicit MdiFrame(QWidget* parent = nullptr);
+    QMdiArea* area() const { return area_; }
+    // The visible child window that is active inside the frame, if any.
+    Form* activeChild() const;
+
+protected:
+    void setArea(QMdiArea* a) { area_ = a; }
+
+private:
+    QMdiArea* area_ = nullptr;
+};
+
+// window centring: Left = (screen width - window width) / 2, then Top likewise, in twips.
+void centreerVenster(Form& form);
+struct Centred {
+    float left, top;
+};
+Centred centredPosition(float screenWidth, float screenHeight, float width, float height);
+double screenWidthTwips();
+double screenHeightTwips();
+
+// The single instances. A window is created the first time anything names it; by type with
+// get<T>(), by name with byName() for windows of another subsystem (nullptr when no such window
+// exists in this build). Tests throw every instance away with destroyAll().
+class Forms {
+public:
+    template <class T>
+    static T& get() {
+        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        if (!factories().contains(name)) factories().insert(name, [] { return static_cast<Form*>(new T); });
+        return *static_cast<T*>(byName(name));
+    }
+    template <class T>
+    static void registerForm() {
+        factories().insert(QString::fromLatin1(T::staticMetaObject.className()),
+                           [] { return static_cast<Form*>(new T); });
+    }
+    static Form* byName(const QString& name);
+    static bool exists(const QString& name) { return factories().contains(name); }
+    static Form* existing(const QString& name);  // without creating it
+    static QStringList names();
+
+    static Form* active();
+    // Makes the form the program's active window; runs its Form_Activate when it was not active.
+    static void setActive(Form* form);
+    static void forgetActive(Form* form);
+
+    static void destroyAll();
+
+private:
+    static QHash<QString, std::function<Form*()>>& factories();
+    static void install();
+};
+
+}  // namespace zolp

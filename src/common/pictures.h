@@ -1,0 +1,27 @@
+#pragma once
+// The one place that turns a picture's name into pixels. A picture is named by its asset path
+// without extension ("common/stop", "frmbasis/meisje") or, for everyday things and animals drawn
+// from the colour emoji font, as "emoji:<character>". Each is loaded once, when a window first
+// asks for it, and cached per size and device pixel ratio.
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace zolp::pictures {
+
+// The picture at the given size in logical pixels, rendered crisp for the given device pixel ratio.
+QPixmap get(const QString& name, QSize logicalSize, qreal devicePixelRatio = 1.0);
+
+// Whether the name refers to an existing picture.
+bool exists(const QString& name);
+
+// Every compiled-in picture's name (for the gallery).
+QStringList allAssetNames();
+
+// Names of the emoji pictures any window has asked for so far (for the gallery).
+QStringList requestedEmoji();
+
+void clearCache();
+
+}  // namespace zolp::pictures

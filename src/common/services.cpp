@@ -1,0 +1,63 @@
+#include "services.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <cmath>
+
+namespace zolp {
+
+std::optional<double> leesAntwoord(const QString& text) {
+    static const QLocale locale = [] {
+        QLocale l(QLocale::Dutch, QLocale::Belgium);
+        l.setNumberOptions(QLocale::RejectGroupSeparator);
+        return l;
+    }();
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double v = locale.toDouble(t, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+namespace clock {
+namespace {
+QDateTime& fixed() {
+    static QDateTime t;
+    return t;
+}
+}  // namespace
+QDateTime now() { return fixed().isValid() ? fixed() : QDateTime::currentDateTime(); }
+void setFixed(const QDateTime& t) { fixed() = t; }
+}  // namespace clock
+
+namespace msgbox {
+namespace {
+std::function<void(const Shown&)>& handler() {
+    static std::function<void(const Shown&)> h;
+    return h;
+}
+}  // namespace
+void show(const QString& text, QMessageBox::Icon icon, const QString& title) {
+    if (handler()) return handler()({text, icon, title});
+    QMessageBox box(icon, title, text, QMessageBox::Ok);
+    box.exec();
+}
+void setHandler(std::function<void(const Shown&)> h) { handler() = std::move(h); }
+}  // namespace msgbox
+
+namespace programEnd {
+namespace {
+std::function<void()>& handler() {
+    static std::function<void()> h;
+    return h;
+}
+}  // namespace
+void request() {
+    if (handler()) return handler()();
+    QApplication::exit(0);
+}
+void setHandler(std::function<void()> h) { handler() = std::move(h); }
+}  // namespace programEnd
+
+}  // namespace zolp

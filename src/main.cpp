@@ -1,0 +1,19 @@
+#include "common/application.h"
+#include "common/form.h"
+#include "exchange/register.h"
+#include "shell/MDIForm2.h"
+#include "shell/register.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    zolp::initApplication();
+    zolp::registerShellForms();
+    zolp::registerExchangeForms();
+
+    zolp::Forms::get<MDIForm2>().Show();
+    const int rc = app.exec();
+    zolp::Forms::destroyAll();
+    return rc;
+}

@@ -1,0 +1,77 @@
+#include "MDIForm2.h"
+
+#include "common/pictures.h"
+#include "common/services.h"
+#include "common/units.h"
+#include "frmbasis.h"
+#include "frmmecenaat1.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+using namespace zolp;
+
+MDIForm2::MDIForm2() {
+    // The client area exists from the start, so child windows can name it before the frame loads.
+    auto* area = new QMdiArea(this);
+    area->setObjectName(QStringLiteral("mdiArea"));
+    area->setBackground(colour(0x008AE2EA));
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setArea(area);
+}
+
+void MDIForm2::createControls() {
+    setCaption(QStringLiteral(" Alle kinderen moeten alle kansen krijgen."));
+    setWindowIcon(QIcon(pictures::get(QStringLiteral("common/oudeman"), QSize(32, 32), 2.0)));
+
+    menuBar = new QMenuBar(this);
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    aftrek = menuBar->addMenu(QStringLiteral("OPENEN "));
+    aftrek->setObjectName(QStringLiteral("aftrek"));
+    aftrek2 = aftrek->addAction(QStringLiteral("&Basis"));
+    aftrek2->setObjectName(QStringLiteral("aftrek2"));
+    aftrek2->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    aftrek2->setShortcutContext(Qt::WindowShortcut);
+    connect(aftrek2, &QAction::triggered, this, &MDIForm2::aftrek2_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(area());
+
+    setClientSize(9930, 6825);
+    setStartMaximized(true);
+}
+
+void MDIForm2::Form_Load() { Forms::get<frmmecenaat1>().Show(); }
+
+void MDIForm2::setInUse(bool inUse) {
+    inUse_ = inUse;
+    // Disabling the whole frame blocks the mouse and keyboard for it and its child windows, and
+    // with it the menu and its shortcut.
+    setEnabled(inUse);
+    aftrek2->setEnabled(inUse);
+}
+
+void MDIForm2::aftrek2_Click() {
+    if (!inUse_) return;
+    naarHetMenu();
+}
+
+void MDIForm2::closeEvent(QCloseEvent* e) {
+    // Closing the frame from its title bar ends the program, as the closing window would.
+    e->accept();
+    programEnd::request();
+}
+
+void zolp::naarHetMenu() {
+    Forms::get<frmmecenaat1>().Hide();
+    Forms::get<frmbasis>().Show();
+    Forms::get<MDIForm2>().setInUse(false);
+}

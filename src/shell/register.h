@@ -1,0 +1,6 @@
+#pragma once
+
+namespace zolp {
+// Makes the shell's windows known by name.
+void registerShellForms();
+}
