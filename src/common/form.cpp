@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QPainter>
 #include <QScreen>
+#include <QElapsedTimer>
 #include <QWindow>
 #include <functional>
 
@@ -87,6 +88,7 @@ void Form::Show() {
             show();
         }
         raise();
+        Forms::expectActivation(this);
         activateWindow();
     }
     if (first) {
@@ -195,6 +197,13 @@ void centreerVenster(Form& form) {
 namespace {
 struct Registry {
     QHash<QString, QPointer<Form>> instances;
+    // Activations the program itself asked for and the platform has not reported yet. Their focus
+    // events arrive later, sometimes after a newer request; such a stale event must not activate.
+    struct Request {
+        QPointer<Form> form;
+        QElapsedTimer age;
+    };
+    std::vector<Request> pending;
     QStringList order;
     QPointer<Form> active;
     bool installed = false;
@@ -260,6 +269,7 @@ void Forms::destroyAll() {
     r.instances.clear();
     r.order.clear();
     r.active = nullptr;
+    r.pending.clear();
 }
 
 void Forms::install() {
@@ -272,10 +282,28 @@ void Forms::install() {
         if (!w) return;
         for (const QPointer<Form>& f : std::as_const(registry().instances)) {
             if (!f || !f->isLoaded() || f->isMdiChild() || f->windowHandle() != w) continue;
+            if (isStaleActivation(f)) return;
             if (f->isVisible() && f->isEnabled()) setActive(f);
             return;
         }
     });
+}
+
+void Forms::expectActivation(Form* f) {
+    auto& pending = registry().pending;
+    // Requests the platform never answered (a bare X server may not) are forgotten after a while.
+    std::erase_if(pending, [](const Registry::Request& r) { return !r.form || r.age.elapsed() > 1000; });
+    Registry::Request r{f, {}};
+    r.age.start();
+    pending.push_back(r);
+}
+
+bool Forms::isStaleActivation(Form* f) {
+    auto& pending = registry().pending;
+    auto it = std::find_if(pending.begin(), pending.end(), [f](const Registry::Request& r) { return r.form == f; });
+    if (it == pending.end()) return false;  // the child moved there: a real activation
+    pending.erase(pending.begin(), it + 1);
+    return !pending.empty();  // a newer request is still on its way
 }
 
 // ---------------------------------------------------------------- MdiFrame

@@ -148,6 +148,9 @@ public:
     static void destroyAll();
 
 private:
+    friend class Form;
+    static void expectActivation(Form* form);
+    static bool isStaleActivation(Form* form);
     static QHash<QString, std::function<Form*()>>& factories();
     static void install();
 };
