@@ -65,6 +65,7 @@ public:
     // name: see pictures.h; pixelSize: the picture's own size.
     void setPicture(const QString& name, QSize pixelSize);
     QString PictureName() const { return picture_; }
+    QSize pictureSize() const { return pictureSize_; }
     void setStretch(bool on);
     // Automatic drag: a press starts a drag at once and raises no Click.
     void setAutoDrag(bool on);
@@ -99,6 +100,7 @@ public:
     void setBackColor(quint32 c);
     void setPicture(const QString& name, QSize pixelSize);
     QString PictureName() const { return picture_; }
+    QSize pictureSize() const { return pictureSize_; }
 
 signals:
     void Click();

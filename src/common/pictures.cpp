@@ -38,7 +38,7 @@ QPixmap renderEmoji(const QString& text, QSize size, qreal dpr) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // Named explicitly: a plain family lookup may fall back to a black-and-white glyph.
     QFont f(QStringLiteral("Noto Color Emoji"));
-    f.setPixelSize(qMax(4, int(qMin(size.width(), size.height()) * 0.82)));
+    f.setPixelSize(qMax(4, int(qMin(size.width(), size.height()) * 0.95)));
     p.setFont(f);
     p.drawText(QRectF(QPointF(0, 0), QSizeF(size)), Qt::AlignCenter, text);
     return pm;

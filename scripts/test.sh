@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds every test suite with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs them all headless. Any sanitizer report fails its suite.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOLP_SANITIZE=ON -DZOLP_TESTS=ON >/dev/null
+cmake --build build-sanitize
+cd build-sanitize
+ctest --output-on-failure -j "$(nproc)"
