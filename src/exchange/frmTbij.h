@@ -1,0 +1,9 @@
+#pragma once
+#include "frmWisselT.h"
+
+// Tens-only exchange window: 280 + 70, hundreds and tens plus tens.
+class frmTbij : public frmWisselT {
+    Q_OBJECT
+public:
+    frmTbij() : frmWisselT(zolp::wissel::Naam::frmTbij) {}
+};
