@@ -1,0 +1,221 @@
+// The three drill choosers: opened from their band of the main menu, centred on every opening,
+// "plus" and "min" to the band's own drills, STOP back to the main menu.
+#include "shell/MDIForm2.h"
+#include "shell/frmSplash.h"
+#include "shell/frmbasis.h"
+#include "shell/frmmecenaat1.h"
+#include "shell/register.h"
+#include "support/testsupport.h"
+
+#include <QtTest>
+
+using namespace zolp;
+
+namespace {
+
+// Stand-ins for the drill windows, which another part of the program brings.
+class FakeDrill : public Form {
+    Q_OBJECT
+protected:
+    void createControls() override { setClientSize(4000, 3000); }
+};
+class frmtraining40 : public FakeDrill {
+    Q_OBJECT
+};
+class frmtrainingmin20 : public FakeDrill {
+    Q_OBJECT
+};
+class frmtraining100 : public FakeDrill {
+    Q_OBJECT
+};
+class frmtrainingmin100 : public FakeDrill {
+    Q_OBJECT
+};
+class frmtraining1000 : public FakeDrill {
+    Q_OBJECT
+};
+class frmtrainingmin1000 : public FakeDrill {
+    Q_OBJECT
+};
+
+const QStringList drillNames = {"frmtraining40",  "frmtrainingmin20",  "frmtraining100",
+                                "frmtrainingmin100", "frmtraining1000", "frmtrainingmin1000"};
+
+void registerDrills() {
+    Forms::registerForm<frmtraining40>();
+    Forms::registerForm<frmtrainingmin20>();
+    Forms::registerForm<frmtraining100>();
+    Forms::registerForm<frmtrainingmin100>();
+    Forms::registerForm<frmtraining1000>();
+    Forms::registerForm<frmtrainingmin1000>();
+}
+
+// The chooser of 8085 x 4695 twips (539 x 313 pixels) centred on 15360 x 11520 twips:
+// Left 3637.5 and Top 3412.5 twips, 242.5 and 227.5 pixels, rounded to 243 and 228.
+const QRect centred(243, 228, 539, 313);
+
+}  // namespace
+
+class tst_choosers : public QObject {
+    Q_OBJECT
+
+    frmbasis& menu() { return Forms::get<frmbasis>(); }
+    frmSplash& chooser(const QString& name) { return *static_cast<frmSplash*>(Forms::byName(name)); }
+
+    void toTheMenu() {
+        Forms::get<MDIForm2>().Show();
+        test::click(Forms::get<frmmecenaat1>().cmdkombinnen);
+        QVERIFY(menu().isVisible());
+    }
+
+    QStringList visibleDrills() {
+        QStringList v;
+        for (const QString& d : drillNames)
+            if (Form* f = Forms::existing(d); f && f->isVisible()) v << d;
+        return v;
+    }
+
+private slots:
+    void initTestCase() {
+        test::initSuite();
+        registerShellForms();
+    }
+    void init() { test::resetWorld(); }
+    void cleanup() { test::resetWorld(); }
+
+    // Runs first, while no drill window is known to the program.
+    void withoutDrillsPlusAndMinDoNothing() {
+        toTheMenu();
+        test::click(menu().buttons.value("cmdtraining1"));
+        frmSplash& c = chooser("frmSplash1");
+        test::click(c.cmdplus);
+        test::click(c.cmdmin);
+        QVERIFY(c.isVisible());
+        QVERIFY(!menu().isVisible());
+    }
+
+    void chooserOpensFromItsBandAndCentresAgain_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("1stes") << "cmdtraining1" << "frmSplash1";
+        QTest::newRow("2des") << "cmdtraining2" << "frmSplash2";
+        QTest::newRow("3des") << "cmdtraining3" << "frmSplash3";
+    }
+    void chooserOpensFromItsBandAndCentresAgain() {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        toTheMenu();
+        test::click(menu().buttons.value(button));
+        frmSplash& c = chooser(name);
+        QVERIFY(c.isVisible());
+        QVERIFY(!c.isMdiChild());
+        QVERIFY(c.windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(!menu().isVisible());
+        QVERIFY(!Forms::get<MDIForm2>().inUse());
+        QCOMPARE(c.frameGeometry(), centred);
+
+        c.move(10, 20);
+        test::click(c.Command1);
+        QVERIFY(menu().isVisible());
+        QVERIFY(!c.isVisible());
+        test::click(menu().buttons.value(button));
+        QVERIFY(c.isVisible());
+        QCOMPARE(c.frameGeometry(), centred);
+        QVERIFY(!Forms::get<MDIForm2>().inUse());
+    }
+
+    void plusAndMinOpenTheBandsOwnDrill_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plus");
+        QTest::addColumn<QString>("drill");
+        QTest::newRow("1 plus") << "frmSplash1" << true << "frmtraining40";
+        QTest::newRow("1 min") << "frmSplash1" << false << "frmtrainingmin20";
+        QTest::newRow("2 plus") << "frmSplash2" << true << "frmtraining100";
+        QTest::newRow("2 min") << "frmSplash2" << false << "frmtrainingmin100";
+        QTest::newRow("3 plus") << "frmSplash3" << true << "frmtraining1000";
+        QTest::newRow("3 min") << "frmSplash3" << false << "frmtrainingmin1000";
+    }
+    void plusAndMinOpenTheBandsOwnDrill() {
+        QFETCH(QString, name);
+        QFETCH(bool, plus);
+        QFETCH(QString, drill);
+        registerDrills();
+        frmSplash& c = chooser(name);
+        c.Show();
+        test::click(plus ? c.cmdplus : c.cmdmin);
+        QCOMPARE(visibleDrills(), QStringList{drill});
+        QVERIFY(!c.isVisible());
+        // Back from the drill, the chooser stands centred again.
+        Forms::existing(drill)->move(0, 0);
+        c.move(5, 5);
+        c.Show();
+        Forms::existing(drill)->Hide();
+        QCOMPARE(c.frameGeometry(), centred);
+    }
+
+    void enterOrSpaceOnFirstOpeningPressesPlus_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterOrSpaceOnFirstOpeningPressesPlus() {
+        QFETCH(int, key);
+        registerDrills();
+        toTheMenu();
+        test::click(menu().buttons.value("cmdtraining2"));
+        frmSplash& c = chooser("frmSplash2");
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.cmdplus));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(visibleDrills(), QStringList{"frmtraining100"});
+        QVERIFY(!c.isVisible());
+    }
+
+    void design() {
+        frmSplash& c = chooser("frmSplash3");
+        c.Show();
+        QCOMPARE(c.size(), QSize(539, 313));
+        QCOMPARE(test::twipsGeometry(c.Frame1), QRect(360, 240, 7320, 4170));
+        QCOMPARE(c.Frame1->BackColor(), 0x00FFFFFFu);
+        QCOMPARE(test::twipsGeometry(c.cmdplus), QRect(600, 1440, 1215, 1215));
+        QCOMPARE(test::twipsGeometry(c.cmdmin), QRect(1920, 1440, 1215, 1215));
+        QCOMPARE(test::twipsGeometry(c.Command1), QRect(3240, 1440, 1215, 1215));
+        QCOMPARE(test::twipsGeometry(c.imgLogo), QRect(120, 120, 6975, 3825));
+        QCOMPARE(c.cmdplus->Caption(), QStringLiteral("plus"));
+        QCOMPARE(c.cmdmin->Caption(), QStringLiteral("min"));
+        QCOMPARE(c.Command1->Caption(), QString());
+        QCOMPARE(c.cmdplus->BackColor(), 0x0080C0FFu);
+        QCOMPARE(c.cmdmin->BackColor(), 0x000080FFu);
+        QCOMPARE(c.Command1->BackColor(), 0x00000080u);
+        QCOMPARE(c.Command1->PictureName(), QStringLiteral("common/stop"));
+        QCOMPARE(c.cmdplus->PictureName(), QStringLiteral("frmSplash/plus"));
+        QCOMPARE(c.cmdmin->PictureName(), QStringLiteral("frmSplash/min"));
+        QCOMPARE(c.imgLogo->PictureName(), QStringLiteral("frmSplash/leraar"));
+        QVERIFY(c.cmdplus->font().bold());
+        QCOMPARE(QFontInfo(c.cmdplus->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(c.lblProductName->Caption(), QStringLiteral("kies hier"));
+        QCOMPARE(c.lblProductName->ForeColor(), 0x00FFFFFFu);
+        QCOMPARE(c.lblProductName->BackColor(), 0x000000FFu);
+        QCOMPARE(test::twipsGeometry(c.lblProductName).topLeft(), QPoint(360, 480));
+        // Sized to its text: the whole caption on one line.
+        const QFontMetrics fm(c.lblProductName->font());
+        QVERIFY(c.lblProductName->width() >= fm.horizontalAdvance(QStringLiteral("kies hier")));
+        QVERIFY(c.lblProductName->width() < fm.horizontalAdvance(QStringLiteral("kies hier ")) + 2);
+        QVERIFY(c.lblProductName->height() < 2 * fm.lineSpacing());
+        // The buttons lie over the teacher picture, the label too.
+        const QObjectList kids = c.Frame1->children();
+        QVERIFY(kids.indexOf(c.imgLogo) < kids.indexOf(c.lblProductName));
+        QVERIFY(kids.indexOf(c.lblProductName) < kids.indexOf(c.cmdplus));
+
+        // Tab order: plus, min, STOP, and round again.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(c.cmdplus));
+        QStringList seen;
+        for (int i = 0; i < 4; ++i) {
+            seen << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(seen, (QStringList{"cmdplus", "cmdmin", "Command1", "cmdplus"}));
+    }
+};
+
+QTEST_MAIN(tst_choosers)
+#include "tst_choosers.moc"
