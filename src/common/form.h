@@ -135,6 +135,8 @@ public:
         factories().insert(QString::fromLatin1(T::staticMetaObject.className()),
                            [] { return static_cast<Form*>(new T); });
     }
+    // Tests: forget a window kind again (its instance goes with destroyAll()).
+    static void unregisterForm(const QString& name) { factories().remove(name); }
     static Form* byName(const QString& name);
     static bool exists(const QString& name) { return factories().contains(name); }
     static Form* existing(const QString& name);  // without creating it

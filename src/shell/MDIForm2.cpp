@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -23,6 +24,11 @@ MDIForm2::MDIForm2() {
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setArea(area);
+    // A child window that the child clicks into while the frame is the active window activates.
+    connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (sub && isActiveWindow())
+            if (auto* child = qobject_cast<Form*>(sub->widget())) Forms::setActive(child);
+    });
 }
 
 void MDIForm2::createControls() {

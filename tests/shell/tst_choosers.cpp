@@ -83,8 +83,8 @@ private slots:
     void init() { test::resetWorld(); }
     void cleanup() { test::resetWorld(); }
 
-    // Runs first, while no drill window is known to the program.
     void withoutDrillsPlusAndMinDoNothing() {
+        for (const QString& d : drillNames) Forms::unregisterForm(d);
         toTheMenu();
         test::click(menu().buttons.value("cmdtraining1"));
         frmSplash& c = chooser("frmSplash1");
