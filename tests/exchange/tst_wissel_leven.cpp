@@ -1,0 +1,248 @@
+// The life of a tens-only exchange window around its sums: opening from the main menu, the
+// design facts the steps rely on, the stop button and what a reopened window keeps, the answer
+// box's own click, and the keyboard.
+#include "wisseltest.h"
+
+#include "common/units.h"
+
+#include <QApplication>
+#include <QtTest>
+
+using namespace zolp;
+using namespace wisseltest;
+
+namespace {
+
+const QString KlikOpStart = QStringLiteral("\r\n klik op start ");
+
+// The window's 11880 x 7935 twips centred on a screen of 15360 x 11520 twips (no frame offscreen).
+QPoint gecentreerd() {
+    const Centred c = centredPosition(15360, 11520, 11880, 7935);
+    return QPoint(px(c.left), px(c.top));
+}
+
+void vensters() {
+    QTest::addColumn<QString>("venster");
+    for (const char* v : {"frmTbij", "frmTbij2", "frmTaf", "frmTaf2"}) QTest::newRow(v) << QString::fromLatin1(v);
+}
+
+}  // namespace
+
+class tst_wissel_leven : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        test::initSuite();
+        registreer();
+    }
+    void cleanup() { test::resetWorld(); }
+
+    void opensFromTheMenu_data() { vensters(); }
+    void opensFromTheMenu() {
+        QFETCH(QString, venster);
+        frmWissel* f = openVanMenu(venster);
+        QVERIFY(f);
+        QVERIFY(Forms::byName(QStringLiteral("frmbasis"))->isHidden());
+        QCOMPARE(f->frameGeometry().topLeft(), gecentreerd());
+        QCOMPARE(f->size(), QSize(px(11880), px(7935)));
+        QCOMPARE(f->windowTitle(), venster.startsWith(QLatin1String("frmTbij"))
+                                       ? QStringLiteral("Zolp bij tientallen : optellen")
+                                       : QStringLiteral("Zolp bij tientallen : aftrekken"));
+        QCOMPARE(f->lbluitleg->Caption(), KlikOpStart);
+        QCOMPARE(knoppen(f), QStringLiteral("cmdStart Cmdstop"));
+        QCOMPARE(blokken(f), QStringLiteral("H -, T -, bijT -"));
+        QCOMPARE(tag(f), QStringLiteral("-"));
+        QCOMPARE(vak(f), QStringLiteral("[?]"));
+        QCOMPARE(QApplication::focusWidget(), f->Cmdstop);
+    }
+
+    // The facts of the design that the steps and drags rely on.
+    void designOfTheColumns_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<QPoint>("slot9");
+        QTest::addColumn<QPoint>("slot10");
+        QTest::addColumn<QPoint>("wisselHonderd");
+        QTest::addColumn<int>("stapknoppenLeft");
+        QTest::newRow("frmTbij") << "frmTbij" << QPoint(4440, 1440) << QPoint(4440, 2640) << QPoint(6840, 1920) << 2400;
+        QTest::newRow("frmTbij2") << "frmTbij2" << QPoint(4440, 1440) << QPoint(4440, 2640) << QPoint(6840, 1920) << 2400;
+        QTest::newRow("frmTaf") << "frmTaf" << QPoint(4440, 2640) << QPoint(4440, 1440) << QPoint(4440, 1440) << 2280;
+        QTest::newRow("frmTaf2") << "frmTaf2" << QPoint(4440, 2640) << QPoint(4440, 1440) << QPoint(4440, 1440) << 2280;
+    }
+    void designOfTheColumns() {
+        QFETCH(QString, venster);
+        QFETCH(QPoint, slot9);
+        QFETCH(QPoint, slot10);
+        QFETCH(QPoint, wisselHonderd);
+        QFETCH(int, stapknoppenLeft);
+        frmWissel* f = openVanMenu(venster);
+        QCOMPARE(test::twipsGeometry(f->img100H[9]), QRect(slot9, QSize(900, 900)));
+        QCOMPARE(test::twipsGeometry(f->img100H[10]), QRect(slot10, QSize(900, 900)));
+        QCOMPARE(test::twipsGeometry(f->img100H[0]), QRect(wisselHonderd, QSize(900, 900)));
+        for (Button* b : {f->cmdbijTien, f->cmdrestT})
+            QCOMPARE(test::twipsGeometry(b), QRect(stapknoppenLeft, 4560, 1935, 975));
+
+        // Only the exchange hundred and the second number's ten bars drag.
+        QStringList slepen;
+        for (const Picture* p : f->findChildren<Picture*>())
+            if (p->autoDrag()) slepen << p->objectName();
+        slepen.sort();
+        QCOMPARE(slepen, QStringList({"img100H(0)", "imgbijT(1)", "imgbijT(10)", "imgbijT(2)", "imgbijT(3)",
+                                      "imgbijT(4)", "imgbijT(5)", "imgbijT(6)", "imgbijT(7)", "imgbijT(8)",
+                                      "imgbijT(9)"}));
+
+        // Stacking: the exchange hundred in front of every block, cmdrestT in front of cmdbijTien,
+        // the H tag in front of the T tag.
+        auto voor = [](QWidget* a, QWidget* b) {
+            const QObjectList kids = a->parent()->children();
+            return kids.indexOf(a) > kids.indexOf(b);
+        };
+        for (int i = 1; i <= 10; ++i) {
+            QVERIFY(voor(f->img100H[0], f->img100H[size_t(i)]));
+            QVERIFY(voor(f->img100H[0], f->img10T[size_t(i)]));
+            QVERIFY(voor(f->img100H[size_t(i)], f->lblH));
+            QVERIFY(voor(f->imgbijT[size_t(i)], f->lblbijT));
+        }
+        QVERIFY(voor(f->lblT, f->lblbijT));
+        QVERIFY(voor(f->cmdrestT, f->cmdbijTien));
+        QVERIFY(voor(f->lbl100tje, f->lbl10tje));
+        QVERIFY(voor(f->lijnpijl1, f->img100H[0]));
+        QVERIFY(voor(f->lblmemo, f->imgpop[0]) && voor(f->imgpop[7], f->shppop));
+    }
+
+    // The stop button shows the menu, hides the window and resets it; what the reset leaves alone
+    // is still there when the window opens again, and the fields keep the last sum.
+    void stopAndReopen_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<std::vector<float>>("trek");
+        QTest::addColumn<QString>("acties");
+        QTest::addColumn<QString>("blokkenNaStop");
+        QTest::addColumn<QString>("knoppenNaStop");
+        QTest::addColumn<QString>("tagNaStop");
+
+        QTest::newRow("frmTaf after a sum") << QStringLiteral("frmTaf") << somTaf(3, 2, 6, 2)
+                                            << QStringLiteral("start; klik cmdbijTien; klik img100H(0); klik cmdrestT;"
+                                                              "typ 260; controle")
+                                            << "H -, T -, bijT -" << "cmdStart Cmdstop" << "-";
+        // After the check a hundred square runs the exchange again: cmdrestT is offered beside
+        // start and stop, in the middle of a second round of the sum.
+        QTest::newRow("frmTaf in the middle of a sum") << QStringLiteral("frmTaf") << somTaf(3, 2, 6)
+                                                       << QStringLiteral("start; klik cmdbijTien; klik img100H(0);"
+                                                                         "klik cmdrestT; typ 250; controle;"
+                                                                         "klik img100H(1)")
+                                                       << "H -, T -, bijT -" << "cmdrestT '- 40' cmdStart Cmdstop"
+                                                       << "T";
+        QTest::newRow("frmTbij with the exchange hundred left")
+            << QStringLiteral("frmTbij") << somTbij(2, 8, 7)
+            << QStringLiteral("start; klik img100H(1); klik cmdrestT; klik cmdbijTien; typ 350; controle")
+            << "H X, T -, bijT -" << "cmdStart Cmdstop" << "H";
+    }
+    void stopAndReopen() {
+        QFETCH(QString, venster);
+        QFETCH(std::vector<float>, trek);
+        QFETCH(QString, acties);
+        QFETCH(QString, blokkenNaStop);
+        QFETCH(QString, knoppenNaStop);
+        QFETCH(QString, tagNaStop);
+        frmWissel* f = openVanMenu(venster);
+        test::scriptRandom(trek);
+        speel(f, acties);
+        const qint16 getal1 = f->getal1, getal2 = f->getal2, uitkomst = f->uitkomst;
+
+        speel(f, QStringLiteral("stop"));
+        QVERIFY(Forms::byName(QStringLiteral("frmbasis"))->isVisible());
+        QVERIFY(!f->isVisible());
+        QCOMPARE(Forms::active(), Forms::byName(QStringLiteral("frmbasis")));
+
+        // Reset while hidden.
+        const QString op = venster.startsWith(QLatin1String("frmTbij")) ? QStringLiteral("+") : QStringLiteral("-");
+        QCOMPARE(som(f), QStringLiteral("_ %1 _ = _ %1 _ =").arg(op));
+        QCOMPARE(werk(f), QStringLiteral("_ | _ | _"));
+        QCOMPARE(vak(f), QStringLiteral("[?]"));
+        QCOMPARE(f->txtuitkomst->BackColor(), 0x00FFFFFFu);
+        QVERIFY(f->shppop->isHidden() && f->lblmemo->isHidden());
+        QCOMPARE(poppen(f), QStringLiteral("-"));
+        QCOMPARE(kolommen(f), QStringLiteral("H+ T+ bijT+"));
+        QCOMPARE(blokken(f), blokkenNaStop);
+        QCOMPARE(knoppen(f), knoppenNaStop);
+        QCOMPARE(tag(f), tagNaStop);
+        QCOMPARE(f->getal1, getal1);
+        QCOMPARE(f->getal2, getal2);
+        QCOMPARE(f->uitkomst, uitkomst);
+
+        // Reopened: centred again, " klik op start ", the board as the stop left it.
+        f->move(10, 10);
+        QVERIFY(openVanMenu(venster) == f);
+        QCOMPARE(f->frameGeometry().topLeft(), gecentreerd());
+        QCOMPARE(f->lbluitleg->Caption(), KlikOpStart);
+        QCOMPARE(blokken(f), blokkenNaStop);
+        QCOMPARE(knoppen(f), knoppenNaStop);
+    }
+
+    // The answer box empties on a click whenever it takes one: between sums, and while typing.
+    void clickInTheAnswerBox() {
+        frmWissel* f = openVanMenu(QStringLiteral("frmTaf"));
+        test::scriptRandom(somTaf(3, 2, 6));
+        speel(f, QStringLiteral("klik txtuitkomst"));
+        QCOMPARE(vak(f), QStringLiteral("[] focus"));
+        speel(f, QStringLiteral("typ 12; start"));
+        QCOMPARE(vak(f), QStringLiteral("[?] dicht"));
+        speel(f, QStringLiteral("klik txtuitkomst"));  // locked: the click does not reach it
+        QCOMPARE(vak(f), QStringLiteral("[?] dicht"));
+        speel(f, QStringLiteral("klik cmdbijTien; klik img100H(0); klik cmdrestT; typ 25; klik txtuitkomst"));
+        QCOMPARE(vak(f), QStringLiteral("[] focus"));
+    }
+
+    // Space and Enter press the focused button; Enter in the answer box checks nothing.
+    void keyboard_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<std::vector<float>>("trek");
+        QTest::addColumn<QString>("antwoord");
+        QTest::newRow("frmTbij") << "frmTbij" << somTbij(2, 8, 7) << "350";
+        QTest::newRow("frmTaf") << "frmTaf" << somTaf(3, 2, 6) << "260";
+    }
+    void keyboard() {
+        QFETCH(QString, venster);
+        QFETCH(std::vector<float>, trek);
+        QFETCH(QString, antwoord);
+        frmWissel* f = openVanMenu(venster);
+        trek.insert(trek.end(), trek.begin(), trek.end());  // two sums
+        test::scriptRandom(trek);
+        QWindow* w = f->windowHandle();
+        QCOMPARE(QApplication::focusWidget(), f->Cmdstop);
+
+        QTest::keyClick(w, Qt::Key_Tab);  // cmdcontrole is hidden: on to cmdStart
+        QCOMPARE(QApplication::focusWidget(), f->cmdStart);
+        QTest::keyClick(w, Qt::Key_Space);
+        QCOMPARE(tag(f), QStringLiteral("T"));
+        QVERIFY(!f->lblgetal1->Caption().isEmpty());
+        // The start button hides itself; the focus goes on to the step button it showed.
+        QCOMPARE(QApplication::focusWidget(), f->cmdbijTien);
+        QTest::keyClick(w, Qt::Key_Return);
+        QCOMPARE(tag(f), QStringLiteral("H"));
+
+        speel(f, QStringLiteral("klik img100H(0)"));
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f->cmdrestT);
+        QTest::keyClick(w, Qt::Key_Enter);
+        QCOMPARE(QApplication::focusWidget(), f->txtuitkomst);
+
+        for (const QChar c : antwoord) QTest::keyClick(w, c.toLatin1());
+        QTest::keyClick(w, Qt::Key_Return);
+        QTest::keyClick(w, Qt::Key_Enter);
+        QCOMPARE(vak(f), QStringLiteral("[%1] focus").arg(antwoord));
+        QCOMPARE(knoppen(f), QStringLiteral("cmdcontrole"));
+
+        QTest::keyClick(w, Qt::Key_Tab);  // the answer box, then round to cmdcontrole
+        QCOMPARE(QApplication::focusWidget(), f->cmdcontrole);
+        QTest::keyClick(w, Qt::Key_Space);
+        QCOMPARE(knoppen(f), QStringLiteral("cmdStart Cmdstop"));
+        QVERIFY(!f->lblmemo->isHidden());
+        QCOMPARE(QApplication::focusWidget(), f->cmdStart);
+        QTest::keyClick(w, Qt::Key_Return);  // the next sum
+        QCOMPARE(knoppen(f), QStringLiteral("cmdbijTien '%1 %2'").arg(venster == QLatin1String("frmTbij") ? "+" : "-").arg(20));
+    }
+};
+
+QTEST_MAIN(tst_wissel_leven)
+#include "tst_wissel_leven.moc"

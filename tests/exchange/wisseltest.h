@@ -1,0 +1,60 @@
+#pragma once
+// What the exchange suites share: opening a window from the main menu, playing a child's actions
+// written as a short script, and reading the board back as short texts that can be put next to
+// the worked examples.
+#include "exchange/frmWissel.h"
+#include "support/testsupport.h"
+
+#include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace wisseltest {
+
+// Registers the shell and exchange windows; call from initTestCase() after initSuite().
+void registreer();
+
+// Shows the main menu and clicks the button that opens `naam`; the window must come up.
+frmWissel* openVanMenu(const QString& naam);
+
+// The draw of a sum and the puppet, as trekGetal will be asked for them.
+std::vector<float> somTbij(int honderdtal, int tiental1, int tiental2, int pop = 0);  // frmTbij
+std::vector<float> somTbij2(int tiental1, int tiental2, int pop = 0);
+std::vector<float> somTaf(int honderdtal, int tiental1, int tiental2, int pop = 0);   // frmTaf
+std::vector<float> somTaf2(int tiental1, int tiental2, int pop = 0);
+std::vector<float> som(const QString& venster, int honderdtal, int tiental1, int tiental2, int pop = 0);
+
+// Plays a child's actions, separated by ';':
+//   start | stop | controle       the start, stop or check button
+//   open                          the window's button in the main menu
+//   klik <control>                a click in the middle of a control (it must be visible)
+//   sleep <control> > <control>   a drag with press, moves and release onto the other control
+//   sleep <control> > <x>,<y>     ... onto a place of the window, in twips
+//   typ <text>                    typing into the answer box
+void speel(frmWissel* f, const QString& acties);
+
+// The board as text.
+QString blokken(frmWissel* f);   // "H 1-2 X, T 1-8, bijT 1-7, pijl": visible slots, X = element 0
+QString kolommen(frmWissel* f);  // "H+ T0 bijT+": + visible and enabled, - disabled, 0 hidden
+QString som(frmWissel* f);       // "280 + 70 = _ + _ =": the sum line, _ for an empty caption
+QString vak(frmWissel* f);       // "[?] dicht", "[] focus": the answer box
+QString knoppen(frmWissel* f);   // visible buttons, the step buttons front to back with captions
+QString tag(frmWissel* f);       // visible column tags, front to back, or "-"
+QString werk(frmWissel* f);      // the working lines, "_" for empty, joined by " | "
+QString poppen(frmWissel* f);    // visible puppets: "imgpop(3)" or "-"
+
+// What a board should show; a field left empty is not looked at.
+struct Stand {
+    std::optional<QString> blokken{}, kolommen{}, som{}, vak{}, knoppen{}, tag{}, werk{}, uitleg{};
+};
+// Compares every given field; on a difference the test fails with the step's name.
+void vergelijk(frmWissel* f, const Stand& verwacht, const QString& na);
+
+using Stappen = std::vector<std::pair<QString, Stand>>;  // actions, and the board after them
+
+}  // namespace wisseltest
+
+Q_DECLARE_METATYPE(std::vector<float>)
+Q_DECLARE_METATYPE(wisseltest::Stand)
+Q_DECLARE_METATYPE(wisseltest::Stappen)
