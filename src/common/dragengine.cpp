@@ -96,7 +96,10 @@ void DragEngine::move(QPoint global) {
     if (outline_) outline_->move(form_->mapFromGlobal(global) - offset_);
     QWidget* target = form_->controlAt(global);
     if (target != current_) {
-        if (QWidget* old = current_) form_->raiseDragOver(old, source_, twipsIn(old, global), DragState::Leave);
+        // A control that a drag-over handler has just hidden or disabled (a closed drag gate) raises
+        // nothing more, not even the leave.
+        if (QWidget* old = current_; old && old->isVisible() && old->isEnabled())
+            form_->raiseDragOver(old, source_, twipsIn(old, global), DragState::Leave);
         current_ = target;
         if (target && form_) form_->raiseDragOver(target, source_, twipsIn(target, global), DragState::Enter);
     } else if (target) {
