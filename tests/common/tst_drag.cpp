@@ -113,6 +113,23 @@ private slots:
         QCOMPARE(board.drops, QStringList({"vol<sleep"}));
     }
 
+    void aGateThatClosesItselfRaisesNoMore() {
+        DragBoard& board = Forms::get<DragBoard>();
+        board.Show();
+        // kolom closes itself on the first drag-over, as the exchange windows' column gates do.
+        board.onDragOver(board.kolom, [&](QWidget*, QPoint, DragState s) {
+            board.overs << QStringLiteral("kolom:%1").arg(int(s));
+            board.kolom->setEnabled(false);
+        });
+        QWindow* win = board.windowHandle();
+        QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, board.sleep->geometry().center());
+        QTest::mouseMove(win, QPoint(150, 150));  // onto kolom: it closes
+        QTest::mouseMove(win, QPoint(160, 160));  // a closed gate sees nothing, not even the leave
+        QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, QPoint(160, 160));
+        QCOMPARE(board.overs, QStringList({"sleep:0", "sleep:1", "kolom:0"}));
+        QVERIFY(board.drops.isEmpty());
+    }
+
     void outlineFollowsThePointer() {
         DragBoard& board = Forms::get<DragBoard>();
         board.Show();
