@@ -122,7 +122,6 @@ public:
     TextBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
 
     QString Text() const { return text(); }
-    void setText_(const QString& t) { setText(t); }
     quint32 BackColor() const { return back_; }
     void setBackColor(quint32 c);
 
@@ -147,7 +146,6 @@ public:
     void setFill(quint32 colour);   // filled with the colour
     void setNoFill();
     quint32 FillColor() const { return fill_; }
-    bool filled() const { return filled_; }
     void setBorder(quint32 colour, int widthPixels = 1);
     void setNoBorder();
 
@@ -169,7 +167,6 @@ public:
     // End points in twips relative to the container; width in pixels.
     Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, int widthPixels = 1,
          quint32 colour = 0x80000008);
-    QLine endsTwips() const { return QLine(x1_, y1_, x2_, y2_); }
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -17,7 +17,6 @@ namespace {
 struct Cache {
     QHash<QString, std::shared_ptr<QSvgRenderer>> renderers;
     QHash<QString, QPixmap> pixmaps;
-    QStringList emoji;
 };
 
 Cache& cache() {
@@ -54,7 +53,6 @@ QPixmap get(const QString& name, QSize size, qreal dpr) {
     QPixmap pm;
     if (name.startsWith(QLatin1String("emoji:"))) {
         const QString text = name.mid(6);
-        if (!c.emoji.contains(name)) c.emoji << name;
         pm = renderEmoji(text, size, dpr);
     } else if (QFile::exists(svgPath(name))) {
         auto& r = c.renderers[name];
@@ -79,10 +77,6 @@ QPixmap get(const QString& name, QSize size, qreal dpr) {
     return pm;
 }
 
-bool exists(const QString& name) {
-    return name.startsWith(QLatin1String("emoji:")) || QFile::exists(svgPath(name)) || QFile::exists(pngPath(name));
-}
-
 QStringList allAssetNames() {
     QStringList names;
     QDirIterator it(QStringLiteral(":/assets"), QDirIterator::Subdirectories);
@@ -94,8 +88,6 @@ QStringList allAssetNames() {
     names.sort();
     return names;
 }
-
-QStringList requestedEmoji() { return cache().emoji; }
 
 void clearCache() {
     cache().pixmaps.clear();

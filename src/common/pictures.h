@@ -13,14 +13,8 @@ namespace zolp::pictures {
 // The picture at the given size in logical pixels, rendered crisp for the given device pixel ratio.
 QPixmap get(const QString& name, QSize logicalSize, qreal devicePixelRatio = 1.0);
 
-// Whether the name refers to an existing picture.
-bool exists(const QString& name);
-
 // Every compiled-in picture's name (for the gallery).
 QStringList allAssetNames();
-
-// Names of the emoji pictures any window has asked for so far (for the gallery).
-QStringList requestedEmoji();
 
 void clearCache();
 
