@@ -36,9 +36,21 @@ void moveTwips(QWidget* w, double left, double top, double width, double height)
     w->setGeometry(px(left), px(top), px(width), px(height));
 }
 
+// ---------------------------------------------------------------- Clickable
+
+void Clickable::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void Clickable::mouseReleaseEvent(QMouseEvent* e) {
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click) emit Click();
+}
+
 // ---------------------------------------------------------------- Label
 
-Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height) : QWidget(parent) {
+Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height) : Clickable(parent) {
     initControl(this, name, left, top, width, height);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -89,19 +101,11 @@ void Label::paintEvent(QPaintEvent*) {
     p.drawText(rect(), int(align_ | Qt::AlignTop | Qt::TextWordWrap), displayText(caption_));
 }
 
-void Label::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) pressed_ = true;
-}
-
-void Label::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click) emit Click();
-}
 
 // ---------------------------------------------------------------- Picture
 
-Picture::Picture(QWidget* parent, const QString& name, int left, int top, int width, int height) : QWidget(parent) {
+Picture::Picture(QWidget* parent, const QString& name, int left, int top, int width, int height)
+    : Clickable(parent) {
     initControl(this, name, left, top, width, height);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -131,15 +135,6 @@ void Picture::paintEvent(QPaintEvent*) {
     p.drawPixmap(QPoint(0, 0), pictures::get(picture_, size, devicePixelRatioF()));
 }
 
-void Picture::mousePressEvent(QMouseEvent* e) {
-    if (e->button() == Qt::LeftButton) pressed_ = true;
-}
-
-void Picture::mouseReleaseEvent(QMouseEvent* e) {
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click) emit Click();
-}
 
 // ---------------------------------------------------------------- Button
 

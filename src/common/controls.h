@@ -20,7 +20,25 @@ QString arrayName(const QString& name, int index);  // "img100H(3)"
 // Moves or resizes a control in twips.
 void moveTwips(QWidget* w, double left, double top, double width, double height);
 
-class Label : public QWidget {
+// A lightweight control the child can click: Click runs when the left button is released over the
+// control it was pressed on.
+class Clickable : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+
+private:
+    bool pressed_ = false;
+};
+
+class Label : public Clickable {
     Q_OBJECT
 public:
     Label(QWidget* parent, const QString& name, int left, int top, int width, int height);
@@ -36,13 +54,8 @@ public:
     // Sized to its text: keeps its Left and Top, takes the width and height of the caption.
     void setAutoSize(bool on);
 
-signals:
-    void Click();
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     void fitToText();
@@ -51,13 +64,12 @@ private:
     quint32 fore_ = 0x80000012;
     bool transparent_ = false;
     bool autoSize_ = false;
-    bool pressed_ = false;
     Qt::Alignment align_ = Qt::AlignLeft;
 };
 
 // An image control. Shows its picture at the picture's own size (1 pixel = 15 twips) from the top
 // left corner, or stretched over the control; looks the same whether enabled or not.
-class Picture : public QWidget {
+class Picture : public Clickable {
     Q_OBJECT
 public:
     Picture(QWidget* parent, const QString& name, int left, int top, int width, int height);
@@ -71,20 +83,14 @@ public:
     void setAutoDrag(bool on);
     bool autoDrag() const { return autoDrag_; }
 
-signals:
-    void Click();
-
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-    void mouseReleaseEvent(QMouseEvent*) override;
 
 private:
     QString picture_;
     QSize pictureSize_;
     bool stretch_ = false;
     bool autoDrag_ = false;
-    bool pressed_ = false;
 };
 
 // A graphical push button: its background colour, a picture centred (above the caption if it has
