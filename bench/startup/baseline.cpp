@@ -1,24 +1,9 @@
 // The baseline: a minimal Qt Widgets program that shows one window with a label and leaves at its
 // first paint, as the probe does.
-#include <QApplication>
-#include <QEvent>
-#include <QLabel>
-#include <cstdio>
-#include <cstdlib>
+#include "firstpaint.h"
 
-namespace {
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            std::printf("painted\n");
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-        return false;
-    }
-};
-}  // namespace
+#include <QApplication>
+#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

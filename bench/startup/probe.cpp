@@ -7,24 +7,9 @@
 #include "shell/frmmecenaat1.h"
 #include "shell/register.h"
 
-#include <QApplication>
-#include <QEvent>
-#include <cstdio>
-#include <cstdlib>
+#include "firstpaint.h"
 
-namespace {
-class FirstPaint : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            std::printf("painted\n");
-            std::fflush(stdout);
-            std::_Exit(0);
-        }
-        return false;
-    }
-};
-}  // namespace
+#include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

@@ -187,9 +187,10 @@ double screenWidthTwips() { return twips(QGuiApplication::primaryScreen()->geome
 double screenHeightTwips() { return twips(QGuiApplication::primaryScreen()->geometry().height()); }
 
 void centreerVenster(Form& form) {
-    const float sw = float(screenWidthTwips()), sh = float(screenHeightTwips());
-    form.setLeft(centredPosition(sw, sh, float(form.Width()), float(form.Height())).left);
-    form.setTop(centredPosition(sw, sh, float(form.Width()), float(form.Height())).top);
+    const Centred c = centredPosition(float(screenWidthTwips()), float(screenHeightTwips()), float(form.Width()),
+                                      float(form.Height()));
+    form.setLeft(c.left);
+    form.setTop(c.top);
 }
 
 // ---------------------------------------------------------------- Forms
