@@ -40,6 +40,13 @@ void resetWorld() {
     programEnd::setHandler([] { ++seams().endRequests; });
 }
 
+float ScriptedRandom::next() {
+    // Repeating a value would hang a redraw loop whose condition it fails; stop loudly instead.
+    if (used >= values_.size())
+        qFatal("the scripted random source ran out: a draw asked for value %zu of %zu", used + 1, values_.size());
+    return values_[used++];
+}
+
 ScriptedRandom& scriptRandom(std::vector<float> values) {
     auto s = std::make_unique<ScriptedRandom>(std::move(values));
     ScriptedRandom& ref = *s;

@@ -23,7 +23,24 @@ struct Seams {
 Seams& seams();
 void resetWorld();
 
-// Script the random draws: the values r in [0, 1) in the order they will be asked for.
+// A random source that hands out a fixed list of values r in [0, 1) and stops the test run with a
+// message when a draw asks for more than the script holds; reseeding changes nothing. To force
+// digit d from trekGetal(n, k), script r = (d - k + 0.5) / n.
+class ScriptedRandom : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<float> values) : values_(std::move(values)) {}
+    void reseed() override { ++reseeds; }
+    float next() override;
+    static float forDigit(int d, int n, int k) { return float((d - k + 0.5) / n); }
+    size_t left() const { return values_.size() - used; }
+    int reseeds = 0;
+    size_t used = 0;
+
+private:
+    std::vector<float> values_;
+};
+
+// Makes a script the program's random source: the values in the order they will be asked for.
 ScriptedRandom& scriptRandom(std::vector<float> values);
 // The value that makes trekGetal(n, k) give d.
 inline float digit(int d, int n, int k) { return ScriptedRandom::forDigit(d, n, k); }
