@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOLP_SANITIZE=ON -DZOLP_TESTS=ON >/dev/null
+cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZOLP_SANITIZE=ON -DZOLP_TESTS=ON -DZOLP_EXTRAS=ON -DZOLP_WERROR=ON >/dev/null
 cmake --build build-sanitize
 cd build-sanitize
 ctest --output-on-failure -j "$(nproc)"

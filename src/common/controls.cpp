@@ -12,29 +12,49 @@
 
 namespace zolp {
 
-namespace {
-const char* const ControlKind = "zolpControl";
-enum : int { Lightweight = 1, Windowed = 2 };
-}  // namespace
+// ---------------------------------------------------------------- Control
 
-void initControl(QWidget* w, const QString& name, int left, int top, int width, int height) {
-    w->setObjectName(name);
-    w->setProperty(ControlKind, Lightweight);
-    moveTwips(w, left, top, width, height);
-    w->show();  // visible unless its window hides it; the window itself is still hidden
+void Control::initControl(const QString& name, double left, double top, double width, double height) {
+    self_->setObjectName(name);
+    Move(left, top, width, height);
+    self_->show();  // visible unless its window hides it; the window itself is still hidden
 }
 
-bool isControl(const QWidget* w) { return w->property(ControlKind).toInt() != 0; }
+void Control::Move(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    applyGeometry();
+}
 
-bool isWindowedControl(const QWidget* w) { return w->property(ControlKind).toInt() == Windowed; }
+void Control::applyGeometry() {
+    QPoint origin;
+    if (auto* c = dynamic_cast<const Container*>(self_->parentWidget())) origin = c->clientOrigin();
+    const QRect r(origin.x() + px(left_), origin.y() + px(top_), px(width_), px(height_));
+    // An unchanged pixel place must not repaint: a falling label moves 20 twips, 1.33 pixels, a tick.
+    if (self_->geometry() != r) self_->setGeometry(r);
+}
 
-static void markWindowed(QWidget* w) { w->setProperty(ControlKind, Windowed); }
+bool Control::takesMouse() const { return !self_->testAttribute(Qt::WA_TransparentForMouseEvents); }
+
+Control* asControl(QWidget* w) { return dynamic_cast<Control*>(w); }
+const Control* asControl(const QWidget* w) { return dynamic_cast<const Control*>(w); }
 
 QString arrayName(const QString& name, int index) { return QStringLiteral("%1(%2)").arg(name).arg(index); }
 
-void moveTwips(QWidget* w, double left, double top, double width, double height) {
-    w->setGeometry(px(left), px(top), px(width), px(height));
+namespace {
+MouseArgs mouseArgs(const QMouseEvent* e) {
+    int button = 0, shift = 0;
+    if (e->buttons() & Qt::LeftButton) button |= 1;
+    if (e->buttons() & Qt::RightButton) button |= 2;
+    if (e->buttons() & Qt::MiddleButton) button |= 4;
+    if (e->modifiers() & Qt::ShiftModifier) shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) shift |= 4;
+    return {button, shift, twips(e->position().x()), twips(e->position().y())};
 }
+}  // namespace
 
 // ---------------------------------------------------------------- Clickable
 
@@ -51,7 +71,7 @@ void Clickable::mouseReleaseEvent(QMouseEvent* e) {
 // ---------------------------------------------------------------- Label
 
 Label::Label(QWidget* parent, const QString& name, int left, int top, int width, int height) : Clickable(parent) {
-    initControl(this, name, left, top, width, height);
+    initControl(name, left, top, width, height);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -90,7 +110,8 @@ void Label::setAutoSize(bool on) {
 void Label::fitToText() {
     const QFontMetrics fm(font());
     const QRect r = fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, displayText(caption_));
-    resize(qMax(1, r.width()), qMax(fm.height(), r.height()));
+    setWidth(twips(qMax(1, r.width())));
+    setHeight(twips(qMax(fm.height(), r.height())));
 }
 
 void Label::paintEvent(QPaintEvent*) {
@@ -106,7 +127,7 @@ void Label::paintEvent(QPaintEvent*) {
 
 Picture::Picture(QWidget* parent, const QString& name, int left, int top, int width, int height)
     : Clickable(parent) {
-    initControl(this, name, left, top, width, height);
+    initControl(name, left, top, width, height);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -139,10 +160,10 @@ void Picture::paintEvent(QPaintEvent*) {
 // ---------------------------------------------------------------- Button
 
 Button::Button(QWidget* parent, const QString& name, int left, int top, int width, int height)
-    : QPushButton(parent) {
-    initControl(this, name, left, top, width, height);
-    markWindowed(this);
+    : QPushButton(parent), Control(this, true) {
+    initControl(name, left, top, width, height);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
     // A plain push button outside a dialog ignores Enter; the windows expect Enter to press it.
     setAutoDefault(true);
     connect(this, &QPushButton::clicked, this, &Button::Click);
@@ -201,27 +222,48 @@ void Button::paintEvent(QPaintEvent*) {
                    int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic), text);
     }
     if (hasFocus()) {
-        QPen pen(QColor(0, 0, 0), 1, Qt::DotLine);
-        p.setPen(pen);
+        // Black and white dots in turn: the mark shows on every button colour, light or dark.
+        const QRect mark = r.adjusted(4, 4, -5, -5);
         p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(4, 4, -5, -5));
+        p.setPen(QPen(QColor(255, 255, 255), 1));
+        p.drawRect(mark);
+        p.setPen(QPen(QColor(0, 0, 0), 1, Qt::DotLine));
+        p.drawRect(mark);
     }
+}
+
+void Button::mouseMoveEvent(QMouseEvent* e) {
+    QPushButton::mouseMoveEvent(e);
+    emit MouseMove(mouseArgs(e));
 }
 
 // ---------------------------------------------------------------- TextBox
 
 TextBox::TextBox(QWidget* parent, const QString& name, int left, int top, int width, int height)
-    : QLineEdit(parent) {
-    initControl(this, name, left, top, width, height);
-    markWindowed(this);
+    : QLineEdit(parent), Control(this, true) {
+    initControl(name, left, top, width, height);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
+    applyColours();
 }
 
 void TextBox::setBackColor(quint32 c) {
     back_ = c;
+    applyColours();
+}
+
+void TextBox::setForeColor(quint32 c) {
+    fore_ = c;
+    applyColours();
+}
+
+void TextBox::applyColours() {
+    // The same colours in every state: a disabled box shows its answer as legibly as an enabled one.
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, colour(c));
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(g, QPalette::Base, colour(back_));
+        pal.setColor(g, QPalette::Text, colour(fore_));
+    }
     setPalette(pal);
 }
 
@@ -233,8 +275,8 @@ void TextBox::mouseReleaseEvent(QMouseEvent* e) {
 // ---------------------------------------------------------------- Shape and Line
 
 Shape::Shape(QWidget* parent, const QString& name, int left, int top, int width, int height, Kind kind)
-    : QWidget(parent), kind_(kind) {
-    initControl(this, name, left, top, width, height);
+    : QWidget(parent), Control(this, false), kind_(kind) {
+    initControl(name, left, top, width, height);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -295,31 +337,34 @@ void Shape::paintEvent(QPaintEvent*) {
 }
 
 Line::Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2, int widthPixels, quint32 c)
-    : QWidget(parent), x1_(x1), y1_(y1), x2_(x2), y2_(y2), width_(widthPixels), colour_(c) {
-    const int pad = (widthPixels + 1) / 2 + 1;
-    const int l = px(qMin(x1, x2)) - pad, t = px(qMin(y1, y2)) - pad;
-    const int r = px(qMax(x1, x2)) + pad, b = px(qMax(y1, y2)) + pad;
-    setObjectName(name);
-    setProperty("zolpControl", 1);
-    setGeometry(l, t, r - l + 1, b - t + 1);
+    : QWidget(parent), Control(this, false), x1_(x1), y1_(y1), x2_(x2), y2_(y2), width_(widthPixels), colour_(c) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    show();
+    // The widget is the line's box, with room for its width and round caps.
+    const int pad = (widthPixels + 1) / 2 + 1;
+    const double padTwips = twips(pad);
+    initControl(name, qMin(x1, x2) - padTwips, qMin(y1, y2) - padTwips, std::abs(x2 - x1) + 2 * padTwips + TwipsPerPixel,
+                std::abs(y2 - y1) + 2 * padTwips + TwipsPerPixel);
+}
+
+void Line::setBorderColor(quint32 c) {
+    colour_ = c;
+    update();
 }
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(colour(colour_), width_, Qt::SolidLine, Qt::RoundCap));
-    const QPoint o = pos();
+    const QPoint o(px(Left()), px(Top()));
     p.drawLine(QPoint(px(x1_), px(y1_)) - o, QPoint(px(x2_), px(y2_)) - o);
 }
 
 // ---------------------------------------------------------------- Frame
 
-Frame::Frame(QWidget* parent, const QString& name, int left, int top, int width, int height) : QWidget(parent) {
-    initControl(this, name, left, top, width, height);
-    markWindowed(this);
+Frame::Frame(QWidget* parent, const QString& name, int left, int top, int width, int height)
+    : QWidget(parent), Control(this, true) {
+    initControl(name, left, top, width, height);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -333,13 +378,64 @@ void Frame::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), colour(back_));
 }
 
-QTimer* makeTimer(QObject* parent, const QString& name, int intervalMs) {
-    auto* t = new QTimer(parent);
-    t->setObjectName(name);
-    t->setInterval(intervalMs);
-    // The default coarse timer may fire up to 5 % late, which adds up over a long countdown.
-    t->setTimerType(Qt::PreciseTimer);
-    return t;
+// ---------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, int left, int top, int width, int height,
+                       BorderStyle border)
+    : QWidget(parent), Control(this, true), border_(border) {
+    initControl(name, left, top, width, height);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureBox::setBackColor(quint32 c) {
+    back_ = c;
+    update();
+}
+
+void PictureBox::setPicture(const QString& name, QSize pixelSize) {
+    picture_ = name;
+    pictureSize_ = pixelSize;
+    update();
+}
+
+double PictureBox::ScaleWidth() const { return Width() - 2 * twips(borderPixels()); }
+double PictureBox::ScaleHeight() const { return Height() - 2 * twips(borderPixels()); }
+
+QPoint PictureBox::clientOrigin() const { return {borderPixels(), borderPixels()}; }
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    p.fillRect(r, colour(back_));
+    const int b = borderPixels();
+    if (!picture_.isEmpty()) {
+        p.save();
+        p.setClipRect(r.adjusted(b, b, -b, -b));
+        p.drawPixmap(QPoint(b, b), pictures::get(picture_, pictureSize_, devicePixelRatioF()));
+        p.restore();
+    }
+    if (border_ == BorderStyle::Fixed3D) {
+        // Sunken: grey and black above and left, white and light grey below and right.
+        const QColor shadow(128, 128, 128), dark(0, 0, 0), light(255, 255, 255), face(212, 208, 200);
+        auto frame = [&p](QRect q, QColor topLeft, QColor bottomRight) {
+            p.setPen(topLeft);
+            p.drawLine(q.topLeft(), q.topRight());
+            p.drawLine(q.topLeft(), q.bottomLeft());
+            p.setPen(bottomRight);
+            p.drawLine(q.bottomLeft(), q.bottomRight());
+            p.drawLine(q.topRight(), q.bottomRight());
+        };
+        frame(r, shadow, light);
+        frame(r.adjusted(1, 1, -1, -1), dark, face);
+    }
+}
+
+// ---------------------------------------------------------------- ProgressBar
+
+ProgressBar::ProgressBar(QWidget* parent, const QString& name, int left, int top, int width, int height)
+    : QProgressBar(parent), Control(this, true) {
+    initControl(name, left, top, width, height);
+    setFocusPolicy(Qt::NoFocus);
 }
 
 }  // namespace zolp

@@ -9,8 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QMouseEvent>
 #include <QScreen>
-#include <QElapsedTimer>
 #include <QWindow>
 #include <functional>
 
@@ -18,7 +18,11 @@ namespace zolp {
 
 // ---------------------------------------------------------------- Form
 
-Form::Form(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_DeleteOnClose, false); }
+Form::Form(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Moves over the background raise Form_MouseMove; moves over controls reach them first.
+    setMouseTracking(true);
+}
 
 Form::~Form() {
     Forms::forgetActive(this);
@@ -60,8 +64,9 @@ void Form::fixStacking() {
         const QObjectList kids = container->children();
         for (QObject* o : kids) {
             auto* w = qobject_cast<QWidget*>(o);
-            if (!w || !isControl(w)) continue;
-            if (isWindowedControl(w)) w->raise();
+            const Control* c = w ? asControl(w) : nullptr;
+            if (!c) continue;
+            if (c->isWindowed()) w->raise();
             fix(w);
         }
     };
@@ -107,24 +112,41 @@ void Form::Hide() {
     Forms::forgetActive(this);
 }
 
-double Form::Left() const { return twips(sub_ ? sub_->x() : frameGeometry().x()); }
-double Form::Top() const { return twips(sub_ ? sub_->y() : frameGeometry().y()); }
+QPoint Form::outerPos() const { return sub_ ? sub_->pos() : frameGeometry().topLeft(); }
+
+void Form::moveOuter(QPoint p) {
+    if (sub_) sub_->move(p);
+    else move(p);
+}
+
+double Form::Left() const {
+    const int x = outerPos().x();
+    return left_ && px(*left_) == x ? *left_ : twips(x);
+}
+
+double Form::Top() const {
+    const int y = outerPos().y();
+    return top_ && px(*top_) == y ? *top_ : twips(y);
+}
+
 double Form::Width() const { return twips(sub_ ? sub_->width() : frameGeometry().width()); }
 double Form::Height() const { return twips(sub_ ? sub_->height() : frameGeometry().height()); }
 
 void Form::setLeft(double t) {
-    if (sub_) sub_->move(px(t), sub_->y());
-    else move(px(t), frameGeometry().y());
+    left_ = t;
+    moveOuter(QPoint(px(t), outerPos().y()));
 }
 
 void Form::setTop(double t) {
-    if (sub_) sub_->move(sub_->x(), px(t));
-    else move(frameGeometry().x(), px(t));
+    top_ = t;
+    moveOuter(QPoint(outerPos().x(), px(t)));
 }
+
+QPoint Form::clientOrigin() const { return {borderPixels(), borderPixels()}; }
 
 void Form::setCaption(const QString& caption) { setWindowTitle(caption); }
 
-void Form::setClientSize(int w, int h) { resize(px(w), px(h)); }
+void Form::setClientSize(int w, int h) { resize(px(w) + 2 * borderPixels(), px(h) + 2 * borderPixels()); }
 
 void Form::setBackColor(quint32 c) {
     back_ = c;
@@ -150,6 +172,28 @@ void Form::closeEvent(QCloseEvent* e) {
 void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), colour(back_));
+    if (borderPixels()) {
+        p.setPen(QColor(0, 0, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void Form::mouseMoveEvent(QMouseEvent* e) {
+    QWidget::mouseMoveEvent(e);
+    const QPoint global = e->globalPosition().toPoint();
+    if (controlAt(global)) return;  // over a control that takes the mouse, not the background
+    MouseArgs args{0, 0, 0, 0};
+    if (e->buttons() & Qt::LeftButton) args.button |= 1;
+    if (e->buttons() & Qt::RightButton) args.button |= 2;
+    if (e->buttons() & Qt::MiddleButton) args.button |= 4;
+    if (e->modifiers() & Qt::ShiftModifier) args.shift |= 1;
+    if (e->modifiers() & Qt::ControlModifier) args.shift |= 2;
+    if (e->modifiers() & Qt::AltModifier) args.shift |= 4;
+    const QPoint local = mapFromGlobal(global) - clientOrigin();
+    args.x = twips(local.x());
+    args.y = twips(local.y());
+    Form_MouseMove(args);
 }
 
 void Form::raiseDragDrop(QWidget* target, QWidget* source, QPoint pos) {
@@ -166,8 +210,8 @@ QWidget* Form::controlAt(QPoint global) const {
         const QObjectList kids = container->children();
         for (auto it = kids.crbegin(); it != kids.crend(); ++it) {
             auto* w = qobject_cast<QWidget*>(*it);
-            if (!w || !isControl(w) || w->isHidden() || !w->isEnabled()) continue;
-            if (w->testAttribute(Qt::WA_TransparentForMouseEvents)) continue;
+            const Control* c = w ? asControl(w) : nullptr;
+            if (!c || w->isHidden() || !w->isEnabled() || !c->takesMouse()) continue;
             if (!w->rect().contains(w->mapFromGlobal(global))) continue;
             if (QWidget* inner = search(w)) return inner;
             return w;
@@ -198,13 +242,10 @@ void centreerVenster(Form& form) {
 namespace {
 struct Registry {
     QHash<QString, QPointer<Form>> instances;
-    // Activations the program itself asked for and the platform has not reported yet. Their focus
-    // events arrive later, sometimes after a newer request; such a stale event must not activate.
-    struct Request {
-        QPointer<Form> form;
-        QElapsedTimer age;
-    };
-    std::vector<Request> pending;
+    // The window the program last asked the platform to activate, until the platform reports its
+    // focus or the child acts (a press of a key or a mouse button). Focus reports for other windows
+    // in between are answers to older requests that arrive late: they must not activate.
+    QPointer<Form> expected;
     QStringList order;
     QPointer<Form> active;
     bool installed = false;
@@ -229,6 +270,8 @@ Form* Forms::byName(const QString& name) {
     if (it == factories().constEnd()) return nullptr;
     install();
     Form* f = (*it)();
+    Q_ASSERT_X(name == QLatin1String(f->metaObject()->className()), "Forms::byName",
+               "the name gives a window of another class");
     f->setObjectName(name);
     r.instances.insert(name, f);
     r.order.removeAll(name);
@@ -270,42 +313,52 @@ void Forms::destroyAll() {
     r.instances.clear();
     r.order.clear();
     r.active = nullptr;
-    r.pending.clear();
+    r.expected = nullptr;
 }
+
+namespace {
+// The child's own input: after it, focus reports come from what the child does, not from older
+// requests of the program.
+class InputWatch : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress: registry().expected = nullptr; break;
+        default: break;
+        }
+        return false;
+    }
+};
+}  // namespace
 
 void Forms::install() {
     Registry& r = registry();
     if (r.installed || !qApp) return;
     r.installed = true;
+    qApp->installEventFilter(new InputWatch(qApp));
     // The program's own activation: moving between our windows activates, switching to another
     // program and back (focus window null in between, then the same window again) does not.
     QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* w) {
         if (!w) return;
-        for (const QPointer<Form>& f : std::as_const(registry().instances)) {
+        Registry& reg = registry();
+        for (const QPointer<Form>& f : std::as_const(reg.instances)) {
             if (!f || !f->isLoaded() || f->isMdiChild() || f->windowHandle() != w) continue;
-            if (isStaleActivation(f)) return;
+            if (reg.expected) {
+                if (reg.expected != f) return;  // a late report of an older request
+                reg.expected = nullptr;
+            }
             if (f->isVisible() && f->isEnabled()) setActive(f);
             return;
         }
     });
 }
 
-void Forms::expectActivation(Form* f) {
-    auto& pending = registry().pending;
-    // Requests the platform never answered (a bare X server may not) are forgotten after a while.
-    std::erase_if(pending, [](const Registry::Request& r) { return !r.form || r.age.elapsed() > 1000; });
-    Registry::Request r{f, {}};
-    r.age.start();
-    pending.push_back(r);
-}
-
-bool Forms::isStaleActivation(Form* f) {
-    auto& pending = registry().pending;
-    auto it = std::find_if(pending.begin(), pending.end(), [f](const Registry::Request& r) { return r.form == f; });
-    if (it == pending.end()) return false;  // the child moved there: a real activation
-    pending.erase(pending.begin(), it + 1);
-    return !pending.empty();  // a newer request is still on its way
-}
+void Forms::expectActivation(Form* f) { registry().expected = f; }
 
 // ---------------------------------------------------------------- MdiFrame
 

@@ -1,11 +1,14 @@
 #pragma once
 // The window runtime: one class and one instance per window, Show and Hide with the program's own
 // load and activate events, centring, the tab order and the window side of drag and drop.
+#include "controls.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QMdiArea;
@@ -15,7 +18,7 @@ namespace zolp {
 
 enum class DragState { Enter = 0, Leave = 1, Over = 2 };
 
-class Form : public QWidget {
+class Form : public QWidget, public Container {
     Q_OBJECT
 public:
     explicit Form(QWidget* parent = nullptr);
@@ -30,7 +33,7 @@ public:
     bool isShown() const;
 
     // The outer window in twips (frame included); for a child window of the frame, its place inside
-    // the frame's client area.
+    // the frame's client area. A place set in twips reads back as set while the window stays there.
     double Left() const;
     double Top() const;
     double Width() const;
@@ -53,15 +56,21 @@ public:
     // not a shape or line), or nullptr.
     QWidget* controlAt(QPoint globalPos) const;
 
+    // Controls stand inside the window's one-pixel border where it draws one.
+    QPoint clientOrigin() const override;
+
 protected:
     // Creates the controls with their design values, back to front.
     virtual void createControls() = 0;
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
+    // The mouse moved over the window's own background (where no control takes the mouse).
+    virtual void Form_MouseMove(const MouseArgs&) {}
 
     void setCaption(const QString& caption);
     void setClientSize(int widthTwips, int heightTwips);
     void setBackColor(quint32 colour);
+    // FixedNoCaption: no title bar, a fixed border of one pixel around the client area.
     enum class Border { Sizable, Fixed, FixedNoCaption, None };
     void setBorder(Border b) { border_ = b; }
     // A child window of a multiple-document frame.
@@ -76,14 +85,20 @@ protected:
 
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
 
 private:
     friend class Forms;
     void load();
     void activated();  // the runtime's activation tracking calls this
     void fixStacking();
+    int borderPixels() const { return border_ == Border::FixedNoCaption ? 1 : 0; }
+    QPoint outerPos() const;
+    void moveOuter(QPoint p);
 
     bool loaded_ = false;
+    // The place last set in twips, kept while the window has not been moved since.
+    std::optional<double> left_, top_;
     bool startMaximized_ = false;
     quint32 back_ = 0x8000000F;
     Border border_ = Border::Sizable;
@@ -121,19 +136,24 @@ double screenHeightTwips();
 
 // The single instances. A window is created the first time anything names it; by type with
 // get<T>(), by name with byName() for windows of another subsystem (nullptr when no such window
-// exists in this build). Tests throw every instance away with destroyAll().
+// exists in this build). A window is registered under its class name, once; in a debug build a
+// second registration or a name that gives a window of another class stops the program.
+// Tests throw every instance away with destroyAll().
 class Forms {
 public:
     template <class T>
     static T& get() {
         const QString name = QString::fromLatin1(T::staticMetaObject.className());
-        if (!factories().contains(name)) factories().insert(name, [] { return static_cast<Form*>(new T); });
-        return *static_cast<T*>(byName(name));
+        if (!factories().contains(name)) registerForm<T>();
+        Form* f = byName(name);
+        Q_ASSERT_X(qobject_cast<T*>(f), "Forms::get", "a window of another class is registered under this name");
+        return *static_cast<T*>(f);
     }
     template <class T>
     static void registerForm() {
-        factories().insert(QString::fromLatin1(T::staticMetaObject.className()),
-                           [] { return static_cast<Form*>(new T); });
+        const QString name = QString::fromLatin1(T::staticMetaObject.className());
+        Q_ASSERT_X(!factories().contains(name), "Forms::registerForm", "a window registered twice");
+        factories().insert(name, [] { return static_cast<Form*>(new T); });
     }
     // Tests: forget a window kind again (its instance goes with destroyAll()).
     static void unregisterForm(const QString& name) { factories().remove(name); }
@@ -152,7 +172,6 @@ public:
 private:
     friend class Form;
     static void expectActivation(Form* form);
-    static bool isStaleActivation(Form* form);
     static QHash<QString, std::function<Form*()>>& factories();
     static void install();
 };

@@ -1,5 +1,7 @@
 #include "services.h"
 
+#include "timer.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <cmath>
@@ -26,9 +28,20 @@ QDateTime& fixed() {
     static QDateTime t;
     return t;
 }
+qint64& setAt() {  // the stepped clock's reading when the time was set
+    static qint64 t = 0;
+    return t;
+}
 }  // namespace
-QDateTime now() { return fixed().isValid() ? fixed() : QDateTime::currentDateTime(); }
-void setFixed(const QDateTime& t) { fixed() = t; }
+QDateTime now() {
+    if (!fixed().isValid()) return QDateTime::currentDateTime();
+    // On the stepped clock of the tests the set time moves on with the timers.
+    return timers::stepped() ? fixed().addMSecs(timers::now() - setAt()) : fixed();
+}
+void setFixed(const QDateTime& t) {
+    fixed() = t;
+    setAt() = timers::stepped() ? timers::now() : 0;
+}
 }  // namespace clock
 
 namespace msgbox {

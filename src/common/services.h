@@ -15,7 +15,8 @@ std::optional<double> leesAntwoord(const QString& text);
 
 namespace clock {
 QDateTime now();
-// Tests: a fixed time (an invalid QDateTime gives the system clock back).
+// Tests: a set time (an invalid QDateTime gives the system clock back). On the timers' stepped
+// clock it moves on as the test advances that clock; otherwise it stands still.
 void setFixed(const QDateTime& t);
 }  // namespace clock
 

@@ -34,8 +34,8 @@ void frminfo::createControls() {
 
     Frame1 = new Frame(this, QStringLiteral("Frame1"), 1560, 360, 7080, 4050);
     Frame1->setBackColor(0x00C0FFFF);
-    Timer1 = makeTimer(Frame1, QStringLiteral("Timer1"), 75);
-    connect(Timer1, &QTimer::timeout, this, &frminfo::Timer1_Timer);
+    Timer1 = new Timer(Frame1, QStringLiteral("Timer1"), 75, false);
+    connect(Timer1, &Timer::Tick, this, &frminfo::Timer1_Timer);
 
     lblmemo = new Label(Frame1, QStringLiteral("lblmemo"), 2355, 720, 3255, 330);
     lblmemo->setFont(designFont(QStringLiteral("Arial"), 14.25, true));
@@ -78,9 +78,7 @@ void frminfo::createControls() {
     StatusBar1->addPanel(StatusPanel::Style::Time, 1000);
     StatusBar1->addPanel(StatusPanel::Style::Text, 3000, QStringLiteral("Gratis software"));
 
-    ProgressBar1 = new QProgressBar(this);
-    initControl(ProgressBar1, QStringLiteral("ProgressBar1"), 3240, 5280, 2775, 255);
-    ProgressBar1->setFocusPolicy(Qt::NoFocus);
+    ProgressBar1 = new ProgressBar(this, QStringLiteral("ProgressBar1"), 3240, 5280, 2775, 255);
     ProgressBar1->setTextVisible(false);
 
     setClientSize(10185, 5925);
@@ -91,7 +89,7 @@ void frminfo::Form_Load() {
                         QStringLiteral("Je vindt ze op de website van Tolvanda."));
     ProgressBar1->setRange(0, LastTick);
     toonBalk(true);
-    Timer1->start();
+    Timer1->setEnabled(true);
     StatusBar1->Panels(1).setText(scrollText);
     StatusBar1->Panels(1).setTag(QString());
     centreerVenster(*this);
@@ -100,9 +98,9 @@ void frminfo::Form_Load() {
 void frminfo::Form_Activate() {
     ProgressBar1->setRange(0, LastTick);
     toonBalk(true);
-    // Starting a running timer again would put its next tick off; the pace counts from the first
-    // opening.
-    if (!Timer1->isActive()) Timer1->start();
+    // Enabling the running timer leaves its next tick where it was: the pace counts from the
+    // first opening.
+    Timer1->setEnabled(true);
 }
 
 void frminfo::Timer1_Timer() {
@@ -119,7 +117,7 @@ void frminfo::Timer1_Timer() {
 
     ++teller;
     if (teller > LastTick) {
-        Timer1->stop();
+        Timer1->setEnabled(false);
         toonBalk(false);
         teller = 0;
         Hide();
@@ -146,7 +144,7 @@ void frminfo::toonBalk(bool tonen) {
         // The bar becomes a child of the status bar, so its twips land on the second panel.
         const QRect place = balkInTwips(StatusBar1->panelRect(1));
         ProgressBar1->setParent(StatusBar1);
-        moveTwips(ProgressBar1, place.left(), place.top(), place.width(), place.height());
+        ProgressBar1->Move(place.left(), place.top(), place.width(), place.height());
         ProgressBar1->setVisible(true);
         ProgressBar1->setValue(0);
     } else {

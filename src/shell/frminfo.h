@@ -3,7 +3,8 @@
 #include "common/form.h"
 #include "statusbar.h"
 
-#include <QProgressBar>
+#include "common/timer.h"
+
 #include <QRect>
 
 // The closing window inside the frame: who made the program, a line scrolling through the first
@@ -17,10 +18,10 @@ public:
     // The tick that ends the program is the first one past this count.
     static constexpr int LastTick = 150;
 
-    QProgressBar* ProgressBar1 = nullptr;
+    zolp::ProgressBar* ProgressBar1 = nullptr;
     zolp::StatusBar* StatusBar1 = nullptr;
     zolp::Frame* Frame1 = nullptr;
-    QTimer* Timer1 = nullptr;
+    zolp::Timer* Timer1 = nullptr;
     zolp::Label* Lblwebinfo = nullptr;
     zolp::Label* lbladres1 = nullptr;
     zolp::Label* lblmail = nullptr;

@@ -4,9 +4,9 @@
 #include "common/services.h"
 #include "common/units.h"
 
-#include <QLocale>
+#include "common/datumtijd.h"
+
 #include <QPainter>
-#include <QTimer>
 
 namespace zolp {
 
@@ -50,14 +50,11 @@ void StatusPanel::setMinWidth(int twips) {
 // ---------------------------------------------------------------- StatusBar
 
 StatusBar::StatusBar(QWidget* parent, const QString& name, int left, int top, int width, int height)
-    : QWidget(parent) {
-    initControl(this, name, left, top, width, height);
+    : QWidget(parent), Control(this, true) {
+    initControl(name, left, top, width, height);
     setFocusPolicy(Qt::NoFocus);
-    clock_ = new QTimer(this);
-    clock_->setObjectName(QStringLiteral("clock"));
-    clock_->setInterval(1000);
-    connect(clock_, &QTimer::timeout, this, &StatusBar::refreshClock);
-    clock_->start();
+    clock_ = new Timer(this, QStringLiteral("clock"), 1000);
+    connect(clock_, &Timer::Tick, this, &StatusBar::refreshClock);
     refreshClock();
 }
 
@@ -90,9 +87,8 @@ PanelRect StatusBar::panelRect(int index) const {
 
 void StatusBar::refreshClock() {
     const QDateTime now = clock::now();
-    const QLocale system = QLocale::system();
-    const QString date = system.toString(now.date(), QLocale::ShortFormat);
-    const QString time = system.toString(now.time(), QLocale::ShortFormat);
+    const QString date = nl::korteDatum(now.date());
+    const QString time = nl::korteTijd(now.time());
     if (date == date_ && time == time_) return;
     date_ = date;
     time_ = time;

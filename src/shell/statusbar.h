@@ -1,15 +1,15 @@
 #pragma once
 // A status bar along the bottom of a window: a row of sunken panels, each with a width in twips.
 // A text panel shows its text and carries a tag (a string of the window's own use); a date or time
-// panel shows the date or time of zolp::clock::now() as the system writes it and keeps it current
-// by itself. The bar can tell where a panel lies, so another control can be laid exactly over it.
+// panel shows the date or time of zolp::clock::now() in Dutch and keeps it current by itself. The bar can tell where a panel lies, so another control can be laid exactly over it.
 #include <QRect>
 #include <QString>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
-class QTimer;
+#include "common/controls.h"
+#include "common/timer.h"
 
 namespace zolp {
 
@@ -50,7 +50,7 @@ struct PanelRect {
     QRect toQRect() const { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
 };
 
-class StatusBar : public QWidget {
+class StatusBar : public QWidget, public Control {
     Q_OBJECT
 public:
     // Placed in twips like every control.
@@ -68,7 +68,7 @@ public:
     PanelRect panelRect(int index) const;
 
     // Reads the clock and repaints the date and time panels when what they show has changed; a
-    // timer of the bar calls it every second.
+    // timer of the bar calls it every second. Dates and times are written in Dutch.
     void refreshClock();
 
 protected:
@@ -78,7 +78,7 @@ private:
     friend class StatusPanel;
     int indexOf(const StatusPanel* panel) const;
     std::vector<std::unique_ptr<StatusPanel>> panels_;
-    QTimer* clock_ = nullptr;
+    Timer* clock_ = nullptr;
     QString date_, time_;
 };
 

@@ -86,7 +86,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), f->cmdStart);
         QCOMPARE(f->lbluitleg->Caption(), QStringLiteral("klik op start\r\n\r\nof stop "));
         // Disabled now: a click in the box no longer empties it.
-        speel(f, QStringLiteral("klik txtuitkomst"));
+        speel(f, QStringLiteral("probeer txtuitkomst"));
         QCOMPARE(f->txtuitkomst->text(), vakNa);
     }
 

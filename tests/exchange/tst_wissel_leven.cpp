@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(vak(f), QStringLiteral("[] focus"));
         speel(f, QStringLiteral("typ 12; start"));
         QCOMPARE(vak(f), QStringLiteral("[?] dicht"));
-        speel(f, QStringLiteral("klik txtuitkomst"));  // locked: the click does not reach it
+        speel(f, QStringLiteral("probeer txtuitkomst"));  // locked: the click does not reach it
         QCOMPARE(vak(f), QStringLiteral("[?] dicht"));
         speel(f, QStringLiteral("klik cmdbijTien; klik img100H(0); klik cmdrestT; typ 25; klik txtuitkomst"));
         QCOMPARE(vak(f), QStringLiteral("[] focus"));

@@ -168,8 +168,8 @@ private slots:
                         {.blokken = "H 1-3, T -, bijT 1-7", .som = "280 + 70 = 300 + _ =",
                          .knoppen = "cmdrestT '+ 50' cmdbijTien '+ 20'", .tag = "T",
                          .werk = "_ | 280 + 20 = 300 | _", .uitleg = "\r\nklik op  + 50"}},
-                       // cmdrestT lies in front: it is the one pressed, and cmdbijTien shows again.
-                       {"klik cmdbijTien", {.blokken = "H 1-3, T 1-5, bijT -", .knoppen = "cmdbijTien '+ 20' cmdcontrole"}},
+                       // cmdrestT lies in front of cmdbijTien: a click there presses it, and cmdbijTien shows again.
+                       {"klik cmdrestT", {.blokken = "H 1-3, T 1-5, bijT -", .knoppen = "cmdbijTien '+ 20' cmdcontrole"}},
                        {"klik cmdbijTien",
                         {.blokken = "H 1-3 X, T -, bijT 1-5, pijl", .knoppen = "cmdcontrole", .tag = "H"}}};
 

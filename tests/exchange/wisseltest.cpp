@@ -26,7 +26,7 @@ frmWissel* openVanMenu(const QString& naam) {
         break;
     }
     auto* f = qobject_cast<frmWissel*>(Forms::existing(naam));
-    if (!f || !f->isVisible()) qWarning("%s did not open", qPrintable(naam));
+    if (!f || !f->isVisible()) test::fail(naam + QStringLiteral(" did not open from the main menu"));
     return f;
 }
 
@@ -51,7 +51,7 @@ void speel(frmWissel* f, const QString& acties) {
         const QString rest = actie.section(QLatin1Char(' '), 1);
         auto zichtbaar = [&](const QString& naam) -> QWidget* {
             QWidget* w = test::control(f, naam);
-            if (w && w->isHidden()) qWarning("%s: %s is not visible", qPrintable(actie), qPrintable(naam));
+            if (w->isHidden()) test::fail(actie + QStringLiteral(": ") + naam + QStringLiteral(" is not visible"));
             return w;
         };
         if (werkwoord == QLatin1String("start")) test::click(zichtbaar(QStringLiteral("cmdStart")));
@@ -59,6 +59,7 @@ void speel(frmWissel* f, const QString& acties) {
         else if (werkwoord == QLatin1String("controle")) test::click(zichtbaar(QStringLiteral("cmdcontrole")));
         else if (werkwoord == QLatin1String("open")) openVanMenu(f->objectName());
         else if (werkwoord == QLatin1String("klik")) test::click(zichtbaar(rest));
+        else if (werkwoord == QLatin1String("probeer")) test::clickAt(zichtbaar(rest));
         else if (werkwoord == QLatin1String("typ")) QTest::keyClicks(f->txtuitkomst, actie.mid(4));
         else if (werkwoord == QLatin1String("sleep")) {
             QWidget* bron = zichtbaar(rest.section(QLatin1Char('>'), 0, 0).trimmed());
@@ -68,7 +69,7 @@ void speel(frmWissel* f, const QString& acties) {
                                                                px(doel.section(QLatin1Char(','), 1).toInt()))));
             else test::drag(bron, test::control(f, doel));
         }
-        else qWarning("unknown action %s", qPrintable(actie));
+        else test::fail(QStringLiteral("unknown action ") + actie);
     }
 }
 

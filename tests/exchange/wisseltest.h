@@ -28,7 +28,8 @@ std::vector<float> som(const QString& venster, int honderdtal, int tiental1, int
 // Plays a child's actions, separated by ';':
 //   start | stop | controle       the start, stop or check button
 //   open                          the window's button in the main menu
-//   klik <control>                a click in the middle of a control (it must be visible)
+//   klik <control>                a click in the middle of a control (visible, enabled, in front)
+//   probeer <control>             a click at a control's place that it may ignore (locked, covered)
 //   sleep <control> > <control>   a drag with press, moves and release onto the other control
 //   sleep <control> > <x>,<y>     ... onto a place of the window, in twips
 //   typ <text>                    typing into the answer box

@@ -1,5 +1,6 @@
 // The three drill choosers: opened from their band of the main menu, centred on every opening,
 // "plus" and "min" to the band's own drills, STOP back to the main menu.
+#include "common/units.h"
 #include "shell/MDIForm2.h"
 #include "shell/frmSplash.h"
 #include "shell/frmbasis.h"
@@ -41,7 +42,9 @@ class frmtrainingmin1000 : public FakeDrill {
 const QStringList drillNames = {"frmtraining40",  "frmtrainingmin20",  "frmtraining100",
                                 "frmtrainingmin100", "frmtraining1000", "frmtrainingmin1000"};
 
+// The stand-ins, registered afresh (a test before may have registered or forgotten them).
 void registerDrills() {
+    for (const QString& d : drillNames) Forms::unregisterForm(d);
     Forms::registerForm<frmtraining40>();
     Forms::registerForm<frmtrainingmin20>();
     Forms::registerForm<frmtraining100>();
@@ -50,9 +53,10 @@ void registerDrills() {
     Forms::registerForm<frmtrainingmin1000>();
 }
 
-// The chooser of 8085 x 4695 twips (539 x 313 pixels) centred on 15360 x 11520 twips:
-// Left 3637.5 and Top 3412.5 twips, 242.5 and 227.5 pixels, rounded to 243 and 228.
-const QRect centred(243, 228, 539, 313);
+// The chooser's client area of 8085 x 4695 twips in a border of one pixel (541 x 315 pixels, 8115 x
+// 4725 twips) centred on 15360 x 11520 twips: Left 3622.5 and Top 3397.5 twips, 241.5 and 226.5
+// pixels, rounded to 242 and 227.
+const QRect centred(242, 227, 541, 315);
 
 }  // namespace
 
@@ -173,7 +177,13 @@ private slots:
     void design() {
         frmSplash& c = chooser("frmSplash3");
         c.Show();
-        QCOMPARE(c.size(), QSize(539, 313));
+        // The client area of 539 x 313 pixels inside a drawn black border of one pixel.
+        QCOMPARE(c.size(), QSize(541, 313 + 2));
+        const QImage shot = c.grab().toImage();
+        for (const QPoint corner : {QPoint(0, 0), QPoint(540, 0), QPoint(0, 314), QPoint(540, 314), QPoint(270, 0)})
+            QCOMPARE(QColor(shot.pixel(corner)), QColor(Qt::black));
+        QCOMPARE(QColor(shot.pixel(1, 1)), colour(0x00C00000));
+        QCOMPARE(c.Frame1->geometry().topLeft(), QPoint(1 + 24, 1 + 16));  // 360, 240 twips inside the border
         QCOMPARE(test::twipsGeometry(c.Frame1), QRect(360, 240, 7320, 4170));
         QCOMPARE(c.Frame1->BackColor(), 0x00FFFFFFu);
         QCOMPARE(test::twipsGeometry(c.cmdplus), QRect(600, 1440, 1215, 1215));

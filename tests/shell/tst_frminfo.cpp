@@ -1,6 +1,6 @@
 // The closing window: opened by STOP inside the frame, a line scrolling through the first status
 // panel, the progress bar over the second panel counting to 150, and the end at the 151st tick.
-// The timer is driven through its handler; no test waits for real ticks.
+// The timer runs on the tests' stepped clock: a tick comes only when a test advances the clock.
 #include "common/rounding.h"
 #include "common/units.h"
 #include "shell/MDIForm2.h"
@@ -30,13 +30,11 @@ class tst_frminfo : public QObject {
         QVERIFY(menu().isVisible());
     }
 
-    // Opens the closing window by STOP's handler and stops real time from reaching its timer: no
-    // event loop runs between the start of the timer and the new interval, so every tick a test
-    // sees is one it fired itself.
+    // Opens the closing window by STOP's handler; its timer stands still until a test advances
+    // the clock.
     frminfo& openFrozen() {
         toTheMenu();
         menu().cmdeinde_Click();
-        info().Timer1->setInterval(24 * 3600 * 1000);
         return info();
     }
 
@@ -45,9 +43,8 @@ class tst_frminfo : public QObject {
         return QString(frminfo::aantalBlanks(2000, w.blankTwips()), QLatin1Char(' ')) + frminfo::scrollText;
     }
 
-    static void ticks(frminfo& w, int n) {
-        for (int i = 0; i < n; ++i) w.Timer1_Timer();
-    }
+    // n ticks of the 75 ms timer.
+    static void ticks(frminfo&, int n) { test::advance(75 * n); }
 
 private slots:
     void initTestCase() {
@@ -72,14 +69,16 @@ private slots:
         QVERIFY(frame().aftrek2->isEnabled());
         QCOMPARE(Forms::active(), static_cast<Form*>(&w));
 
-        // Centred by screen numbers inside the frame: (15360 - 10185) / 2 = 2587.5 and
-        // (11520 - 5925) / 2 = 2797.5 twips, 172.5 and 186.5 pixels, rounded to 173 and 187.
-        QCOMPARE(w.outer()->pos(), QPoint(173, 187));
-        QCOMPARE(w.size(), QSize(679, 395));
+        // A client area of 679 x 395 pixels inside a border of one pixel: 10215 x 5955 twips in all.
+        // Centred by screen numbers inside the frame: (15360 - 10215) / 2 = 2572.5 and
+        // (11520 - 5955) / 2 = 2782.5 twips, 171.5 and 185.5 pixels, rounded to 172 and 186.
+        QCOMPARE(w.size(), QSize(681, 397));
+        QCOMPARE(w.outer()->pos(), QPoint(172, 186));
+        QCOMPARE(w.Left(), 2572.5);
+        QCOMPARE(w.Top(), 2782.5);
 
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.Timer1->interval(), 75);
-        QCOMPARE(w.Timer1->timerType(), Qt::PreciseTimer);
+        QVERIFY(w.Timer1->Enabled());
+        QCOMPARE(w.Timer1->Interval(), 75);
         QCOMPARE(w.ProgressBar1->minimum(), 0);
         QCOMPARE(w.ProgressBar1->maximum(), 150);
         QCOMPARE(w.ProgressBar1->value(), w.teller);
@@ -164,16 +163,18 @@ private slots:
         frminfo& w = openFrozen();
         QCOMPARE(w.ProgressBar1->value(), 0);
         for (int k = 1; k <= 150; ++k) {
-            w.Timer1_Timer();
+            ticks(w, 1);
             QCOMPARE(w.ProgressBar1->value(), k);
         }
         QVERIFY(w.isShown());
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(w.Timer1->Enabled());
         QCOMPARE(test::seams().endRequests, 0);
 
-        w.Timer1_Timer();
+        ticks(w, 1);
         QCOMPARE(test::seams().endRequests, 1);
-        QVERIFY(!w.Timer1->isActive());  // no tick 152
+        QVERIFY(!w.Timer1->Enabled());
+        ticks(w, 10);  // no tick 152
+        QCOMPARE(test::seams().endRequests, 1);
         QVERIFY(!w.isShown());
         QCOMPARE(w.teller, 0);
         QCOMPARE(w.ProgressBar1->parentWidget(), static_cast<QWidget*>(&w));
@@ -197,7 +198,7 @@ private slots:
         QCOMPARE(w.ProgressBar1->value(), 0);
         QCOMPARE(w.ProgressBar1->parentWidget(), static_cast<QWidget*>(w.StatusBar1));
         QVERIFY(w.ProgressBar1->isVisible());
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(w.Timer1->Enabled());
         QCOMPARE(w.teller, 70);
         QCOMPARE(w.StatusBar1->Panels(1).Text(), scrollLine(w).mid(70));  // the line scrolls on
 
@@ -241,20 +242,22 @@ private slots:
         QCOMPARE(shot.pixel(origin + QPoint(midX, bar.height())), face);
     }
 
-    void dateAndTimePanelsKeepThemselvesCurrent() {
-        const QDateTime first(QDate(2026, 3, 1), QTime(9, 15, 0));
-        const QDateTime later(QDate(2026, 3, 2), QTime(10, 20, 0));
-        const QLocale system = QLocale::system();
-        clock::setFixed(first);
+    void dateAndTimePanelsKeepThemselvesCurrentInDutch() {
+        clock::setFixed(QDateTime(QDate(2026, 3, 1), QTime(9, 15, 0)));
         frminfo& w = openFrozen();
         StatusBar& bar = *w.StatusBar1;
-        QCOMPARE(bar.Panels(3).Text(), system.toString(first.date(), QLocale::ShortFormat));
-        QCOMPARE(bar.Panels(4).Text(), system.toString(first.time(), QLocale::ShortFormat));
-        // The bar's own once-a-second timer picks the new reading up.
-        clock::setFixed(later);
-        QTRY_COMPARE_WITH_TIMEOUT(bar.Panels(4).Text(), system.toString(later.time(), QLocale::ShortFormat), 3000);
-        QCOMPARE(bar.Panels(3).Text(), system.toString(later.date(), QLocale::ShortFormat));
-        QCOMPARE(w.teller, 0);
+        QCOMPARE(bar.Panels(3).Text(), QStringLiteral("1/03/2026"));
+        QCOMPARE(bar.Panels(4).Text(), QStringLiteral("9:15"));
+        // The clock moves on with the timers; the bar's own once-a-second timer follows it.
+        test::advance(59'000);
+        QCOMPARE(bar.Panels(4).Text(), QStringLiteral("9:15"));
+        test::advance(1'000);
+        QCOMPARE(bar.Panels(4).Text(), QStringLiteral("9:16"));
+        // A new reading (the night passed) shows within a second.
+        clock::setFixed(QDateTime(QDate(2026, 12, 24), QTime(10, 20, 0)));
+        test::advance(1'000);
+        QCOMPARE(bar.Panels(3).Text(), QStringLiteral("24/12/2026"));
+        QCOMPARE(bar.Panels(4).Text(), QStringLiteral("10:20"));
     }
 };
 

@@ -60,10 +60,13 @@ private slots:
         QVERIFY(welcome().isShown());
         QVERIFY(welcome().isMdiChild());
         QVERIFY(!Forms::existing(QStringLiteral("frmbasis")) || !menu().isVisible());
-        // Centred by screen numbers inside the frame's client area: (15360 - 11160) / 2 = 2100,
-        // (11520 - 6720) / 2 = 2400 twips.
-        QCOMPARE(welcome().Left(), 2100.0);
-        QCOMPARE(welcome().Top(), 2400.0);
+        // A client area of 11160 x 6720 twips in a border of one pixel, 11190 x 6750 twips in all,
+        // centred by screen numbers inside the frame's client area: (15360 - 11190) / 2 = 2085,
+        // (11520 - 6750) / 2 = 2385 twips.
+        QCOMPARE(welcome().Width(), 11190.0);
+        QCOMPARE(welcome().Height(), 6750.0);
+        QCOMPARE(welcome().Left(), 2085.0);
+        QCOMPARE(welcome().Top(), 2385.0);
         QCOMPARE(welcome().cmdkombinnen->Caption(), QStringLiteral("Klik hier en start !"));
         QCOMPARE(welcome().lblpartner2->Caption(), QStringLiteral("Tolvanda "));
         QCOMPARE(welcome().Label11->Caption(), QStringLiteral("Educatieve software voor de  basisschool."));
@@ -88,7 +91,7 @@ private slots:
         case 3:
         case 4:
             QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(welcome().cmdkombinnen));
-            QTest::keyClick(QApplication::focusWidget(), way == 3 ? Qt::Key_Return : Qt::Key_Space);
+            test::pressKey(QApplication::focusWidget(), way == 3 ? Qt::Key_Return : Qt::Key_Space);
             break;
         }
         QVERIFY(!welcome().isShown());
