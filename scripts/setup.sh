@@ -2,7 +2,7 @@
 # Installs the Debian packages the program, its tests and its tools need, if any are missing.
 set -euo pipefail
 
-packages=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev
+packages=(g++ cmake ninja-build clang-format qt6-base-dev qt6-svg-dev libgl-dev
           xvfb xauth fonts-liberation2 fonts-noto-color-emoji)
 
 missing=()

@@ -1,16 +1,14 @@
+#include "app/vensters.h"
 #include "common/application.h"
 #include "common/form.h"
-#include "exchange/register.h"
 #include "shell/MDIForm2.h"
-#include "shell/register.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zolp::initApplication();
-    zolp::registerShellForms();
-    zolp::registerExchangeForms();
+    zolp::registerAllForms();
 
     zolp::Forms::get<MDIForm2>().Show();
     const int rc = app.exec();

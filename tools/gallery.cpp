@@ -2,12 +2,11 @@
 // three times that size, each with its name.
 //
 //   QT_QPA_PLATFORM=offscreen zolp_gallery <out.png>
+#include "app/vensters.h"
 #include "common/application.h"
 #include "common/controls.h"
 #include "common/form.h"
 #include "common/pictures.h"
-#include "exchange/register.h"
-#include "shell/register.h"
 
 #include <QApplication>
 #include <QMap>
@@ -18,7 +17,8 @@
 static QString label(const QString& name) {
     if (!name.startsWith(QLatin1String("emoji:"))) return name;
     QString out = QStringLiteral("emoji");
-    for (char32_t u : name.mid(6).toUcs4()) out += QStringLiteral(" U+%1").arg(quint32(u), 4, 16, QLatin1Char('0')).toUpper();
+    for (char32_t u : name.mid(6).toUcs4())
+        out += QStringLiteral(" U+%1").arg(quint32(u), 4, 16, QLatin1Char('0')).toUpper();
     return out;
 }
 
@@ -29,8 +29,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     zolp::initApplication();
-    zolp::registerShellForms();
-    zolp::registerExchangeForms();
+    zolp::registerAllForms();
 
     // Every picture a window shows, found by loading each window; then any asset no window uses.
     QMap<QString, QSize> pics;

@@ -5,11 +5,10 @@
 // Under Xvfb (QT_QPA_PLATFORM=xcb) the whole screen is saved, frame included; under the offscreen
 // platform only the window itself. The frame and the welcome window come up as at start-up; any
 // other window is shown on its own, as the main menu would open it.
+#include "app/vensters.h"
 #include "common/application.h"
 #include "common/form.h"
-#include "exchange/register.h"
 #include "shell/MDIForm2.h"
-#include "shell/register.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -20,15 +19,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s <window> <out.png> [delay-ms]\nwindows:", argv[0]);
-        zolp::registerShellForms();
-        zolp::registerExchangeForms();
+        zolp::registerAllForms();
         for (const QString& n : zolp::Forms::names()) std::fprintf(stderr, " %s", qPrintable(n));
         std::fprintf(stderr, "\n");
         return 2;
     }
     zolp::initApplication();
-    zolp::registerShellForms();
-    zolp::registerExchangeForms();
+    zolp::registerAllForms();
     const QString name = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
     const int delay = argc > 3 ? std::atoi(argv[3]) : 800;
@@ -47,8 +44,8 @@ int main(int argc, char** argv) {
     int rc = 1;
     QTimer::singleShot(delay, [&] {
         QPixmap shot = QGuiApplication::platformName() == QLatin1String("xcb")
-            ? QGuiApplication::primaryScreen()->grabWindow(0)
-            : form->outer()->grab();
+                           ? QGuiApplication::primaryScreen()->grabWindow(0)
+                           : form->outer()->grab();
         rc = shot.save(out) ? 0 : 1;
         std::printf("%s: %dx%d\n", qPrintable(out), shot.width(), shot.height());
         QApplication::exit(rc);

@@ -4,13 +4,12 @@
 // window. Prints one line of milliseconds; run.sh takes the median of many processes.
 //
 //   zolp_bench_exchange <window>
+#include "app/vensters.h"
 #include "common/application.h"
 #include "common/form.h"
 #include "common/pictures.h"
 #include "exchange/frmWissel.h"
-#include "exchange/register.h"
 #include "shell/frmbasis.h"
-#include "shell/register.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,8 +46,7 @@ int main(int argc, char** argv) {
     }
     const QString naam = QString::fromLatin1(argv[1]);
     initApplication();
-    registerShellForms();
-    registerExchangeForms();
+    registerAllForms();
 
     auto& menu = Forms::get<frmbasis>();
     menu.Show();

@@ -2,14 +2,14 @@
 // process to its "painted" line and its peak resident memory; prints the medians.
 //
 //   zolp_bench_runner <runs> <program> [<baseline>]
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -70,8 +70,8 @@ bool measure(const char* program, int runs, double& ms, double& rssMb) {
     }
     ms = median(times);
     rssMb = median(rss);
-    std::printf("%-40s start-up to first paint %7.1f ms (median of %d), peak memory %6.1f MB\n", program, ms,
-                runs, rssMb);
+    std::printf("%-40s start-up to first paint %7.1f ms (median of %d), peak memory %6.1f MB\n", program, ms, runs,
+                rssMb);
     return true;
 }
 

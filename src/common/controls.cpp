@@ -122,11 +122,9 @@ void Label::paintEvent(QPaintEvent*) {
     p.drawText(rect(), int(align_ | Qt::AlignTop | Qt::TextWordWrap), displayText(caption_));
 }
 
-
 // ---------------------------------------------------------------- Picture
 
-Picture::Picture(QWidget* parent, const QString& name, int left, int top, int width, int height)
-    : Clickable(parent) {
+Picture::Picture(QWidget* parent, const QString& name, int left, int top, int width, int height) : Clickable(parent) {
     initControl(name, left, top, width, height);
     setFocusPolicy(Qt::NoFocus);
 }
@@ -155,7 +153,6 @@ void Picture::paintEvent(QPaintEvent*) {
     const QSize size = stretch_ ? this->size() : pictureSize_;
     p.drawPixmap(QPoint(0, 0), pictures::get(picture_, size, devicePixelRatioF()));
 }
-
 
 // ---------------------------------------------------------------- Button
 
@@ -207,8 +204,8 @@ void Button::paintEvent(QPaintEvent*) {
     const QRect inner = r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
     const QString text = displayText(caption_);
     const QFontMetrics fm(font());
-    const QRect textRect = text.isEmpty() ? QRect()
-        : fm.boundingRect(inner, int(Qt::AlignHCenter | Qt::TextWordWrap), text);
+    const QRect textRect =
+        text.isEmpty() ? QRect() : fm.boundingRect(inner, int(Qt::AlignHCenter | Qt::TextWordWrap), text);
     const int contentHeight = (picture_.isEmpty() ? 0 : pictureSize_.height()) + textRect.height();
     int y = inner.top() + (inner.height() - contentHeight) / 2;
     if (!picture_.isEmpty()) {
@@ -343,8 +340,8 @@ Line::Line(QWidget* parent, const QString& name, int x1, int y1, int x2, int y2,
     // The widget is the line's box, with room for its width and round caps.
     const int pad = (widthPixels + 1) / 2 + 1;
     const double padTwips = twips(pad);
-    initControl(name, qMin(x1, x2) - padTwips, qMin(y1, y2) - padTwips, std::abs(x2 - x1) + 2 * padTwips + TwipsPerPixel,
-                std::abs(y2 - y1) + 2 * padTwips + TwipsPerPixel);
+    initControl(name, qMin(x1, x2) - padTwips, qMin(y1, y2) - padTwips,
+                std::abs(x2 - x1) + 2 * padTwips + TwipsPerPixel, std::abs(y2 - y1) + 2 * padTwips + TwipsPerPixel);
 }
 
 void Line::setBorderColor(quint32 c) {

@@ -64,9 +64,9 @@ QString arrayName(const QString& name, int index);  // "img100H(3)"
 
 // Mouse state as the windows' mouse events carry it.
 struct MouseArgs {
-    int button;  // 1 left, 2 right, 4 middle, summed
-    int shift;   // 1 shift, 2 ctrl, 4 alt, summed
-    double x, y; // in twips, relative to the control
+    int button;   // 1 left, 2 right, 4 middle, summed
+    int shift;    // 1 shift, 2 ctrl, 4 alt, summed
+    double x, y;  // in twips, relative to the control
 };
 
 // A lightweight control the child can click: Click runs when the left button is released over the

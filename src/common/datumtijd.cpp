@@ -5,8 +5,9 @@
 namespace zolp::nl {
 
 QString maand(int month) {
-    static const std::array<const char*, 12> namen = {"januari", "februari", "maart",     "april",   "mei",      "juni",
-                                                     "juli",    "augustus", "september", "oktober", "november", "december"};
+    static const std::array<const char*, 12> namen = {"januari",   "februari", "maart",    "april",
+                                                      "mei",       "juni",     "juli",     "augustus",
+                                                      "september", "oktober",  "november", "december"};
     if (month < 1 || month > 12) return QString();
     return QString::fromLatin1(namen[size_t(month - 1)]);
 }

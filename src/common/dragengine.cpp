@@ -59,18 +59,14 @@ bool DragEngine::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     switch (type) {
-    case QEvent::MouseMove:
-        move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-        return true;
+    case QEvent::MouseMove: move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint()); return true;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
             drop(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        return true;
-    default:
-        return false;
+    case QEvent::MouseButtonDblClick: return true;
+    default: return false;
     }
 }
 

@@ -8,8 +8,8 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPainter>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QWindow>
 #include <functional>
@@ -33,8 +33,8 @@ void Form::load() {
     createControls();
     fixStacking();
     if (mdiArea_) {
-        sub_ = new QMdiSubWindow(nullptr, border_ == Border::Sizable ? Qt::SubWindow
-                                                                      : Qt::SubWindow | Qt::FramelessWindowHint);
+        sub_ = new QMdiSubWindow(nullptr,
+                                 border_ == Border::Sizable ? Qt::SubWindow : Qt::SubWindow | Qt::FramelessWindowHint);
         sub_->setWidget(this);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
         sub_->setObjectName(objectName() + QStringLiteral("_window"));
@@ -46,7 +46,10 @@ void Form::load() {
         Qt::WindowFlags flags = Qt::Window;
         switch (border_) {
         case Border::Sizable: break;
-        case Border::Fixed: flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint; break;
+        case Border::Fixed:
+            flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                     Qt::CustomizeWindowHint;
+            break;
         case Border::FixedNoCaption:
         case Border::None: flags |= Qt::FramelessWindowHint; break;
         }

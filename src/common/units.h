@@ -12,8 +12,8 @@ namespace zolp {
 // Twips per (logical) pixel. Qt scales logical pixels for high-dpi screens itself.
 constexpr int TwipsPerPixel = 15;
 
-int px(double twips);               // twips -> logical pixels, rounded to nearest
-double twips(double pixels);        // logical pixels -> twips
+int px(double twips);                                    // twips -> logical pixels, rounded to nearest
+double twips(double pixels);                             // logical pixels -> twips
 QRect pxRect(int left, int top, int width, int height);  // all in twips
 
 // A colour number &HBBGGRR (blue in the high byte); values from &H80000000 up are system colours.
@@ -23,7 +23,7 @@ constexpr quint32 ButtonFace = 0x8000000F;
 constexpr quint32 WindowText = 0x80000008;
 constexpr quint32 Window = 0x80000005;
 constexpr quint32 ButtonText = 0x80000012;
-}
+}  // namespace syscolour
 
 // A font as the designs give it: face name and size in points (at 96 dpi, 1 pt = 4/3 px).
 QFont designFont(const QString& face, double points, bool bold = false);

@@ -32,9 +32,8 @@ struct SomLabel {
     const char* caption;  // "op" for the operator
 };
 const SomLabel somlijn[] = {
-    {"lblgetal1", 120, 1575, 615, ""},   {"lblmin", 1560, 855, 615, "op"},
-    {"lblgetal2", 2400, 1590, 630, ""},  {"lblgelijk", 3960, 855, 615, "="},
-    {"lblgetal2b", 4680, 1575, 615, ""}, {"lblmin2", 6120, 1095, 615, "op"},
+    {"lblgetal1", 120, 1575, 615, ""},   {"lblmin", 1560, 855, 615, "op"},     {"lblgetal2", 2400, 1590, 630, ""},
+    {"lblgelijk", 3960, 855, 615, "="},  {"lblgetal2b", 4680, 1575, 615, ""},  {"lblmin2", 6120, 1095, 615, "op"},
     {"lblgetal2c", 7200, 1590, 630, ""}, {"lblgelijk2", 8760, 1215, 615, "="},
 };
 
@@ -84,7 +83,7 @@ struct Werklijn {
     int topT, topTE;  // tens-only windows 1935 x 1095, tens-and-ones windows 1935 x 615
 };
 const Werklijn werklijnen[] = {
-    {"lblsom", TE, 0, 5400}, {"lblEtot", TE, 0, 4560},     {"lblEbij", TE, 0, 3720},
+    {"lblsom", TE, 0, 5400},         {"lblEtot", TE, 0, 4560},        {"lblEbij", TE, 0, 3720},
     {"Lbltotaal", Alle, 3600, 2880}, {"lblHerbij", Alle, 2520, 2040}, {"lblHbij", Alle, 1440, 1200},
 };
 
@@ -155,11 +154,12 @@ void frmWissel::createControls() {
     Shape7->setBorder(0x00FFFFFF, 5);
 
     // The sum line.
-    Label** somLabels[] = {&lblgetal1, &lblmin, &lblgetal2, &lblgelijk, &lblgetal2b, &lblmin2, &lblgetal2c, &lblgelijk2};
+    Label** somLabels[] = {&lblgetal1,  &lblmin,  &lblgetal2,  &lblgelijk,
+                           &lblgetal2b, &lblmin2, &lblgetal2c, &lblgelijk2};
     for (size_t i = 0; i < std::size(somlijn); ++i) {
         const SomLabel& s = somlijn[i];
-        Label* l = maakLabel(this, QString::fromLatin1(s.naam), s.left, 120, s.width, s.height, 0x00D5006A,
-                             0x00FFFFFF, 27.75);
+        Label* l =
+            maakLabel(this, QString::fromLatin1(s.naam), s.left, 120, s.width, s.height, 0x00D5006A, 0x00FFFFFF, 27.75);
         l->setCaption(QString::fromLatin1(s.caption) == QLatin1String("op") ? op : QString::fromLatin1(s.caption));
         *somLabels[i] = l;
     }
@@ -168,8 +168,10 @@ void frmWissel::createControls() {
     lblbijT = maakLabel(this, QStringLiteral("lblbijT"), 6240, 3840, 1695, 2655, 0x00006400, 0x00FFFFFF, 8.25);
     lblT = maakLabel(this, QStringLiteral("lblT"), 6240, 1080, 1695, 2775, 0x000000C0, 0x00FFFFFF, 8.25);
     lblH = maakLabel(this, QStringLiteral("lblH"), 120, 1080, 5895, 2775, 0x000000C0, 0x00FFFFFF, 8.25);
-    if (f == TEBij) lblEent = maakLabel(this, QStringLiteral("lblEent"), 8280, 1080, 1335, 615, 0x000000C0, 0x00FFFFFF, 8.25);
-    if (f == TEAf) lblshape2 = maakLabel(this, QStringLiteral("lblshape2"), 8280, 1080, 1335, 615, 0x000000C0, 0x00FFFFFF, 8.25);
+    if (f == TEBij)
+        lblEent = maakLabel(this, QStringLiteral("lblEent"), 8280, 1080, 1335, 615, 0x000000C0, 0x00FFFFFF, 8.25);
+    if (f == TEAf)
+        lblshape2 = maakLabel(this, QStringLiteral("lblshape2"), 8280, 1080, 1335, 615, 0x000000C0, 0x00FFFFFF, 8.25);
     if (te) {
         Shape5 = maakPaneel(this, "Shape5", 8280, 3840, 1335, 615, 0x00006400);
         Shape2 = f == TEBij ? maakPaneel(this, "Shape2", 8400, venster_.shape2Top, 1335, 615, 0x000000C0)

@@ -44,15 +44,15 @@ enum class Stap { bijTien, restT, bijEen, restEen };
 struct Venster {
     Familie familie;
     // Design
-    int stapLeft;                   // the step buttons' shared place
-    int startLeft = 4320;           // cmdStart
-    int controleLeft = 6240;        // cmdcontrole
-    bool antwoordvakUit = false;    // the answer box is disabled at creation
+    int stapLeft;                 // the step buttons' shared place
+    int startLeft = 4320;         // cmdStart
+    int controleLeft = 6240;      // cmdcontrole
+    bool antwoordvakUit = false;  // the answer box is disabled at creation
     const char* restEenTip = nullptr;
-    bool label1 = false;            // the extra empty working line Label1
+    bool label1 = false;  // the extra empty working line Label1
     int lblsomTop = 5400;
     int shape4Height = 5775;
-    int shape2Top = 2520;           // tens-and-ones addition windows
+    int shape2Top = 2520;  // tens-and-ones addition windows
     // Life cycle
     Beginstand beginstand;
     Stap eersteStap = Stap::bijTien;  // the step button the start shows
@@ -62,9 +62,18 @@ struct Venster {
 };
 
 enum class Naam {
-    frmTbij, frmTbij2, frmTaf, frmTaf2,
-    frmTEbij, frmTEbij2, frmTEbij2a, frmTEbij1,
-    frmTEaf, frmTEaf2, frmTEafb, frmTEaf1,
+    frmTbij,
+    frmTbij2,
+    frmTaf,
+    frmTaf2,
+    frmTEbij,
+    frmTEbij2,
+    frmTEbij2a,
+    frmTEbij1,
+    frmTEaf,
+    frmTEaf2,
+    frmTEafb,
+    frmTEaf1,
 };
 const Venster& venster(Naam naam);
 
@@ -83,8 +92,8 @@ public:
     // Controls, as designed (nullptr where a family has no such control).
     Shape *Shape1 = nullptr, *Shape2 = nullptr, *Shape3 = nullptr, *Shape4 = nullptr, *Shape5 = nullptr,
           *Shape6 = nullptr, *Shape7 = nullptr, *Shape8 = nullptr, *Shape9 = nullptr;
-    Label *lblgetal1 = nullptr, *lblmin = nullptr, *lblgetal2 = nullptr, *lblgelijk = nullptr,
-          *lblgetal2b = nullptr, *lblmin2 = nullptr, *lblgetal2c = nullptr, *lblgelijk2 = nullptr;
+    Label *lblgetal1 = nullptr, *lblmin = nullptr, *lblgetal2 = nullptr, *lblgelijk = nullptr, *lblgetal2b = nullptr,
+          *lblmin2 = nullptr, *lblgetal2c = nullptr, *lblgelijk2 = nullptr;
     zolp::TextBox* txtuitkomst = nullptr;
     Label *lblH = nullptr, *lblT = nullptr, *lblbijT = nullptr, *lblEent = nullptr, *lblshape2 = nullptr;
     Blokken img100H{}, img10T{}, imgbijT{}, img1E{}, imgbijE{};  // img1E has no element 0
@@ -95,15 +104,15 @@ public:
     Shape* shppop = nullptr;
     std::array<Picture*, 8> imgpop{};
     Label* lblmemo = nullptr;
-    Label *lblHbij = nullptr, *lblHerbij = nullptr, *Lbltotaal = nullptr, *lblEbij = nullptr,
-          *lblEtot = nullptr, *lblsom = nullptr, *Label1 = nullptr;
+    Label *lblHbij = nullptr, *lblHerbij = nullptr, *Lbltotaal = nullptr, *lblEbij = nullptr, *lblEtot = nullptr,
+          *lblsom = nullptr, *Label1 = nullptr;
     Label* lbluitleg = nullptr;
     Button *cmdStart = nullptr, *cmdcontrole = nullptr, *Cmdstop = nullptr;
     Picture* Image1 = nullptr;
 
     // Fields of the sum (frmWissel.*), 0 until the first start.
-    qint16 honderdtal = 0, tiental1 = 0, tiental2 = 0, getal1 = 0, getal2 = 0, bijTien = 0, restT = 0,
-           uitkomst = 0, popnr = 0;
+    qint16 honderdtal = 0, tiental1 = 0, tiental2 = 0, getal1 = 0, getal2 = 0, bijTien = 0, restT = 0, uitkomst = 0,
+           popnr = 0;
 
     const zolp::wissel::Venster& venster() const { return venster_; }
     zolp::wissel::Familie familie() const { return venster_.familie; }

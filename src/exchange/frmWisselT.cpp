@@ -2,6 +2,8 @@
 
 #include "common/random.h"
 
+#include <tuple>
+
 using namespace zolp;
 using namespace zolp::wissel;
 
@@ -28,18 +30,30 @@ frmWisselT::frmWisselT(Naam naam) : frmWissel(naam), t_(tVenster(naam)) {}
 
 // ---------------------------------------------------------------- start
 
+SomT zolp::wissel::trekSomT(RandomSource& r, int vastHonderdtal, bool plus) {
+    SomT s{};
+    s.honderdtal = vastHonderdtal < 0 ? trekGetal(r, 8, 1) : vastHonderdtal;
+    std::tie(s.tiental1, s.tiental2) =
+        trekPaar(r, {9, 1}, {9, 1}, [plus](int a, int b) { return plus ? a + b >= 11 : a < b; });
+    s.getal1 = 100 * s.honderdtal + 10 * s.tiental1;
+    s.getal2 = 10 * s.tiental2;
+    s.bijTien = plus ? 100 - 10 * s.tiental1 : 10 * s.tiental1;
+    s.restT = s.tiental2 - s.bijTien / 10;
+    s.uitkomst = plus ? s.getal1 + s.getal2 : s.getal1 - s.getal2;
+    return s;
+}
+
 void frmWisselT::trek() {
-    honderdtal = qint16(t_.honderdtal < 0 ? trekGetal(8, 1) : t_.honderdtal);
-    const bool plus = optellen();
-    const auto [t1, t2] = trekPaar({9, 1}, {9, 1}, [plus](int a, int b) { return plus ? a + b >= 11 : a < b; });
-    tiental1 = qint16(t1);
-    tiental2 = qint16(t2);
-    getal1 = qint16(100 * honderdtal + 10 * tiental1);
-    getal2 = qint16(10 * tiental2);
-    bijTien = qint16(plus ? 100 - 10 * tiental1 : 10 * tiental1);
-    restT = qint16(tiental2 - bijTien / 10);
-    if (!plus) overT = qint16(10 - restT);
-    uitkomst = qint16(plus ? getal1 + getal2 : getal1 - getal2);
+    const SomT s = trekSomT(randomSource(), t_.honderdtal, optellen());
+    honderdtal = qint16(s.honderdtal);
+    tiental1 = qint16(s.tiental1);
+    tiental2 = qint16(s.tiental2);
+    getal1 = qint16(s.getal1);
+    getal2 = qint16(s.getal2);
+    bijTien = qint16(s.bijTien);
+    restT = qint16(s.restT);
+    if (!optellen()) overT = qint16(10 - restT);
+    uitkomst = qint16(s.uitkomst);
 }
 
 void frmWisselT::toonSom() {

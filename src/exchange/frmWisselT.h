@@ -5,12 +5,27 @@
 // hundred pressed or dragged into the T column, the tens rest step.
 #include "frmWissel.h"
 
+namespace zolp {
+class RandomSource;
+}
+
 namespace zolp::wissel {
 // What the tens-only windows of one family do differently.
 struct TVenster {
-    int honderdtal;      // the hundreds digit: 0 or more fixed, -1 drawn from 1..8
-    bool tKolomStap;     // frmTaf2: a drag over the T column closes it (the T-column drag step)
+    int honderdtal;   // the hundreds digit: 0 or more fixed, -1 drawn from 1..8
+    bool tKolomStap;  // frmTaf2: a drag over the T column closes it (the T-column drag step)
 };
+
+// A tens-only sum: the hundreds digit (drawn or fixed), the tens digits as a pair that crosses the
+// hundred (addition: t1 + t2 >= 11; subtraction: t1 < t2), and what the steps need of them.
+struct SomT {
+    int honderdtal, tiental1, tiental2;
+    int getal1, getal2;
+    int bijTien;  // the step to the hundred
+    int restT;    // the tens left after it
+    int uitkomst;
+};
+SomT trekSomT(RandomSource& r, int honderdtal, bool optellen);
 }  // namespace zolp::wissel
 
 class frmWisselT : public frmWissel {
@@ -35,9 +50,9 @@ protected:
     int laatsteRest() const override { return 10 * restT; }
 
 private:
-    void wissel();        // the hundreds exchange (addition) or the full exchange (subtraction)
-    void kolomHStap();    // subtraction: a drag over the H column
-    void kolomTStap();    // frmTaf2: a drag over the T column
+    void wissel();      // the hundreds exchange (addition) or the full exchange (subtraction)
+    void kolomHStap();  // subtraction: a drag over the H column
+    void kolomTStap();  // frmTaf2: a drag over the T column
 
     const zolp::wissel::TVenster& t_;
 };

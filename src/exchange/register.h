@@ -3,4 +3,4 @@
 namespace zolp {
 // Makes the exchange windows known by name, so the main menu can open them.
 void registerExchangeForms();
-}
+}  // namespace zolp

@@ -11,8 +11,8 @@ constexpr Beginstand resetTbij{};
 constexpr Beginstand resetTaf{.kolommenAan = true};
 constexpr Beginstand resetTEbij{.teDeel = true, .kolommenAan = true};
 constexpr Beginstand resetTEbij2a{.antwoordvak = false, .teDeel = true, .kolommenAan = true};
-constexpr Beginstand resetTEbij1{.uitlegEerstLeeg = true, .teDeel = true, .tienWisselWeg = true, .tagEWeg = true,
-                                 .kolommenAan = true};
+constexpr Beginstand resetTEbij1{
+    .uitlegEerstLeeg = true, .teDeel = true, .tienWisselWeg = true, .tagEWeg = true, .kolommenAan = true};
 constexpr Beginstand resetTEaf{.teDeel = true, .imgbijEWeg = true, .kolommenAan = true, .shape2Aan = true};
 
 const Venster vensters[] = {
@@ -27,17 +27,33 @@ const Venster vensters[] = {
     // frmTEbij2
     {.familie = TEBij, .stapLeft = 2520, .beginstand = resetTEbij},
     // frmTEbij2a
-    {.familie = TEBij, .stapLeft = 2520, .antwoordvakUit = true, .restEenTip = "klik bij",
-     .beginstand = resetTEbij2a, .eersteStap = Stap::restT},
+    {.familie = TEBij,
+     .stapLeft = 2520,
+     .antwoordvakUit = true,
+     .restEenTip = "klik bij",
+     .beginstand = resetTEbij2a,
+     .eersteStap = Stap::restT},
     // frmTEbij1
-    {.familie = TEBij, .stapLeft = 2640, .startLeft = 4200, .controleLeft = 6180, .label1 = true, .lblsomTop = 5160,
-     .shape4Height = 4215, .shape2Top = 2280, .beginstand = resetTEbij1, .eersteStap = Stap::bijEen,
+    {.familie = TEBij,
+     .stapLeft = 2640,
+     .startLeft = 4200,
+     .controleLeft = 6180,
+     .label1 = true,
+     .lblsomTop = 5160,
+     .shape4Height = 4215,
+     .shape2Top = 2280,
+     .beginstand = resetTEbij1,
+     .eersteStap = Stap::bijEen,
      .eersteTagE = true},
     // frmTEaf, frmTEaf2
     {.familie = TEAf, .stapLeft = 2640, .beginstand = resetTEaf},
     {.familie = TEAf, .stapLeft = 2520, .beginstand = resetTEaf},
     // frmTEafb
-    {.familie = TEAf, .stapLeft = 2640, .startLeft = 4200, .controleLeft = 6180, .beginstand = resetTEaf,
+    {.familie = TEAf,
+     .stapLeft = 2640,
+     .startLeft = 4200,
+     .controleLeft = 6180,
+     .beginstand = resetTEaf,
      .eersteStap = Stap::restT},
     // frmTEaf1
     {.familie = TEAf, .stapLeft = 2640, .beginstand = resetTEaf, .eersteStap = Stap::bijEen, .eersteTagE = true},

@@ -36,4 +36,4 @@ namespace zolp {
 // Hides the welcome window, shows the main menu and takes the frame out of use: what the welcome
 // button and "&Basis" do.
 void naarHetMenu();
-}
+}  // namespace zolp

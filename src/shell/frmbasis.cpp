@@ -41,12 +41,9 @@ struct Kind {
     int left, top, width, height;
 };
 const Kind kinderen[frmbasis::Children] = {
-    {"imgmeisje", "frmbasis/meisje", 0, 0, 3000, 6465},
-    {"imgwit", "frmbasis/wit", 120, 1920, 3180, 4125},
-    {"imgchinees", "frmbasis/chinees", 360, 480, 2250, 5820},
-    {"imgkleur", "frmbasis/kleur", -120, 1920, 3750, 4155},
-    {"imgkleur2", "frmbasis/kleur2", 600, 1200, 1500, 4785},
-    {"imgkleur3", "frmbasis/kleur3", 0, 120, 3405, 6000},
+    {"imgmeisje", "frmbasis/meisje", 0, 0, 3000, 6465},       {"imgwit", "frmbasis/wit", 120, 1920, 3180, 4125},
+    {"imgchinees", "frmbasis/chinees", 360, 480, 2250, 5820}, {"imgkleur", "frmbasis/kleur", -120, 1920, 3750, 4155},
+    {"imgkleur2", "frmbasis/kleur2", 600, 1200, 1500, 4785},  {"imgkleur3", "frmbasis/kleur3", 0, 120, 3405, 6000},
 };
 }  // namespace
 
@@ -94,7 +91,8 @@ void frmbasis::createControls() {
     std::vector<std::pair<int, QWidget*>> tabs;
     for (const MenuButton& m : menuButtons) {
         const bool chooser = QString::fromLatin1(m.target).startsWith(QLatin1String("frmSplash"));
-        auto* b = new Button(this, QString::fromLatin1(m.name), m.left, m.top, chooser ? 1215 : 975, chooser ? 1095 : 645);
+        auto* b =
+            new Button(this, QString::fromLatin1(m.name), m.left, m.top, chooser ? 1215 : 975, chooser ? 1095 : 645);
         b->setToolTip(QString::fromUtf8(m.toolTip));
         b->setPicture(QString::fromUtf8(m.picture), QSize(32, 32));
         const QString target = QString::fromLatin1(m.target);

@@ -50,7 +50,8 @@ void frmmecenaat1::createControls() {
         {1, 9480, 3960, 1635, 1710, "frmmecenaat1/zegel", {109, 114}},
     };
     for (const auto& i : images) {
-        Image1[i.index] = new Picture(f, arrayName(QStringLiteral("Image1"), i.index), i.left, i.top, i.width, i.height);
+        Image1[i.index] =
+            new Picture(f, arrayName(QStringLiteral("Image1"), i.index), i.left, i.top, i.width, i.height);
         Image1[i.index]->setPicture(QString::fromLatin1(i.picture), i.size);
     }
 

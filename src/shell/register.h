@@ -3,4 +3,4 @@
 namespace zolp {
 // Makes the shell's windows known by name.
 void registerShellForms();
-}
+}  // namespace zolp

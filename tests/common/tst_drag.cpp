@@ -41,8 +41,11 @@ protected:
         schaduw = new Shape(this, QStringLiteral("schaduw"), 0, 3000, 3000, 1500);
         schaduw->setFill(0x808080);
         knop = new Button(this, QStringLiteral("knop"), 6000, 3000, 1500, 1500);
-        for (QWidget* w : std::initializer_list<QWidget*>{kolom, vol, uit, onder, opKolom, verborgen, sleep, gewoon, knop}) {
-            onDragDrop(w, [this, w](QWidget* src, QPoint) { drops << w->objectName() + QStringLiteral("<") + src->objectName(); });
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{kolom, vol, uit, onder, opKolom, verborgen, sleep, gewoon, knop}) {
+            onDragDrop(w, [this, w](QWidget* src, QPoint) {
+                drops << w->objectName() + QStringLiteral("<") + src->objectName();
+            });
             onDragOver(w, [this, w](QWidget*, QPoint, DragState s) {
                 overs << QStringLiteral("%1:%2").arg(w->objectName()).arg(int(s));
             });

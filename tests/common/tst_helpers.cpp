@@ -1,5 +1,6 @@
 // The random draws, the reading of typed answers and window centring: the arithmetic every
 // exercise window relies on.
+#include "common/datumtijd.h"
 #include "common/form.h"
 #include "common/random.h"
 #include "common/services.h"
@@ -15,6 +16,7 @@ class tst_helpers : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { test::initSuite(); }
+    void init() { test::resetWorld(); }
     void cleanup() { test::resetWorld(); }
 
     void trekGetalStaysInItsRange_data() {
@@ -103,6 +105,37 @@ private slots:
         const std::optional<double> v = zolp::leesAntwoord(text);
         QCOMPARE(v.has_value(), isNumber);
         if (isNumber) QCOMPARE(*v, value);
+    }
+
+    // Dates and times in Dutch whatever the machine's locale (these machines run in C).
+    void dutchDatesAndTimes_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("drill clock") << QDate(2025, 3, 5) << "dd  mmmm  yyyy"
+                                     << "05  maart  2025";
+        QTest::newRow("last month") << QDate(2026, 12, 31) << "dd  mmmm  yyyy"
+                                    << "31  december  2026";
+        QTest::newRow("first month") << QDate(2027, 1, 9) << "d mmmm yy"
+                                     << "9 januari 27";
+        QTest::newRow("short name") << QDate(2025, 8, 15) << "d mmm"
+                                    << "15 aug";
+        QTest::newRow("numbers") << QDate(2025, 3, 5) << "dd/mm/yyyy"
+                                 << "05/03/2025";
+        QTest::newRow("other characters stand") << QDate(2025, 6, 1) << "d. mmmm"
+                                                << "1. juni";
+    }
+    void dutchDatesAndTimes() {
+        QFETCH(QDate, date);
+        QFETCH(QString, picture);
+        QTEST(nl::datum(date, picture), "text");
+    }
+    void dutchShortDateAndTime() {
+        QCOMPARE(nl::korteDatum(QDate(2025, 3, 5)), QStringLiteral("5/03/2025"));
+        QCOMPARE(nl::tijd(QTime(9, 7, 5)), QStringLiteral("9:07:05"));
+        QCOMPARE(nl::tijd(QTime(23, 59, 0)), QStringLiteral("23:59:00"));
+        QCOMPARE(nl::korteTijd(QTime(9, 7, 5)), QStringLiteral("9:07"));
+        QCOMPARE(nl::maand(5), QStringLiteral("mei"));
     }
 
     void centring_data() {

@@ -5,6 +5,8 @@
 #include "common/units.h"
 #include "support/testsupport.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QWindow>
 #include <QtTest>
 
@@ -48,6 +50,60 @@ class FormA : public CountingForm {
 class FormB : public CountingForm {
     Q_OBJECT
 };
+// A window that records where the mouse moved: over its background, or over its button.
+class MoveForm : public Form {
+    Q_OBJECT
+public:
+    Button* knop = nullptr;
+    Label* lbl = nullptr;
+    QStringList moves;
+
+protected:
+    void createControls() override {
+        setBorder(Border::FixedNoCaption);
+        lbl = new Label(this, QStringLiteral("lbl"), 1500, 150, 1500, 600);
+        knop = new Button(this, QStringLiteral("knop"), 150, 150, 1200, 600);
+        connect(knop, &Button::MouseMove, this, [this](const MouseArgs& m) {
+            moves << QStringLiteral("knop %1,%2 %3").arg(m.x).arg(m.y).arg(m.button);
+        });
+        setClientSize(4500, 3000);
+    }
+    void Form_MouseMove(const MouseArgs& m) override { moves << QStringLiteral("form %1,%2").arg(m.x).arg(m.y); }
+};
+
+// The frame and two child windows inside it.
+class Lijst : public MdiFrame {
+    Q_OBJECT
+public:
+    Lijst() {
+        auto* area = new QMdiArea(this);
+        area->setGeometry(0, 0, 600, 400);
+        setArea(area);
+        connect(area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+            if (sub && isActiveWindow())
+                if (auto* child = qobject_cast<Form*>(sub->widget())) Forms::setActive(child);
+        });
+    }
+
+protected:
+    void createControls() override { setClientSize(9000, 6000); }
+};
+class Kind : public CountingForm {
+    Q_OBJECT
+protected:
+    void createControls() override {
+        setMdiParent(Forms::get<Lijst>().area());
+        setBorder(Border::FixedNoCaption);
+        CountingForm::createControls();
+    }
+};
+class KindA : public Kind {
+    Q_OBJECT
+};
+class KindB : public Kind {
+    Q_OBJECT
+};
+
 class BigForm : public CountingForm {
     Q_OBJECT
 public:
@@ -169,10 +225,84 @@ private slots:
         QVERIFY(index(a.first) < index(a.second));
     }
 
+    void hideThenShowActivatesAgain() {
+        FormA& a = Forms::get<FormA>();
+        a.Show();
+        a.Hide();
+        a.Show();
+        QCOMPARE(a.loads, 1);
+        QCOMPARE(a.activates, 2);
+    }
+
+    void aWindowRefusesACloseFromOutside() {
+        FormA& a = Forms::get<FormA>();
+        a.Show();
+        QVERIFY(!a.close());
+        QVERIFY(a.isVisible());
+        QCOMPARE(Forms::active(), static_cast<Form*>(&a));
+    }
+
+    // A focus report that arrives after the program asked for another window is the answer to an
+    // older request: it activates nothing. After the child acts, reports count again.
+    void lateFocusReportsOfOlderRequestsDoNotActivate() {
+        FormA& a = Forms::get<FormA>();
+        FormB& b = Forms::get<FormB>();
+        a.Show();
+        b.Show();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), b.windowHandle());
+        a.windowHandle()->requestActivate();  // the platform will report a's focus ...
+        b.Show();                             // ... but the program asks for b again before that report comes in
+        QCoreApplication::processEvents();
+        QCOMPARE(a.activates, 1);
+        QCOMPARE(Forms::active(), static_cast<Form*>(&b));
+        // A key press of the child: from now on a report of a is the child's own doing.
+        QTest::keyClick(b.windowHandle(), Qt::Key_Shift);
+        a.activateWindow();
+        QTRY_COMPARE(a.activates, 2);
+    }
+
+    void movingBetweenTheFramesChildWindowsActivatesThem() {
+        Lijst& frame = Forms::get<Lijst>();
+        frame.Show();
+        KindA& a = Forms::get<KindA>();
+        KindB& b = Forms::get<KindB>();
+        a.Show();
+        b.Show();
+        QVERIFY(a.isMdiChild() && b.isMdiChild());
+        QCOMPARE(a.activates, 1);
+        QCOMPARE(b.activates, 1);
+        QCOMPARE(Forms::active(), static_cast<Form*>(&b));
+        // The child clicks into a.
+        frame.area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(a.outer()));
+        QTRY_COMPARE(a.activates, 2);
+        QCOMPARE(Forms::active(), static_cast<Form*>(&a));
+        frame.area()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(b.outer()));
+        QTRY_COMPARE(b.activates, 2);
+    }
+
+    void mouseMovesReachTheButtonOrTheBackground() {
+        MoveForm& f = Forms::get<MoveForm>();
+        f.Show();
+        QWindow* w = f.windowHandle();
+        // Inside the border of one pixel: client point (x, y) lies at window pixel (x + 1, y + 1).
+        QTest::mouseMove(w, QPoint(1 + 20, 1 + 20));    // over the button: 10 pixels into it
+        QTest::mouseMove(w, QPoint(1 + 200, 1 + 100));  // over the background
+        QTest::mouseMove(w, QPoint(1 + 110, 1 + 20));   // over the label: neither
+        QCOMPARE(f.moves, (QStringList{"knop 150,150 0", "form 3000,1500"}));
+    }
+
     void controlsArePlacedInTwips() {
         FormA& a = Forms::get<FormA>();
         a.Show();
         QCOMPARE(test::twipsGeometry(a.second), QRect(1500, 1200, 1200, 600));
+        // A place set in twips reads back exactly as set and is drawn at the nearest pixel.
+        a.lbl->Move(127.5, 20, 1007, 300);
+        QCOMPARE(a.lbl->Left(), 127.5);
+        QCOMPARE(a.lbl->Width(), 1007.0);
+        QCOMPARE(a.lbl->geometry(), QRect(9, 1, 67, 20));
+        for (int i = 0; i < 3; ++i) a.lbl->setTop(a.lbl->Top() + 20);
+        QCOMPARE(a.lbl->Top(), 80.0);
+        QCOMPARE(a.lbl->y(), 5);
         QCOMPARE(a.size(), QSize(400, 300));
         QCOMPARE(colour(0x008AE2EA), QColor(0xEA, 0xE2, 0x8A));
         QCOMPARE(colour(255), QColor(Qt::red));

@@ -16,6 +16,7 @@ private slots:
         test::initSuite();
         registreer();
     }
+    void init() { test::resetWorld(); }
     void cleanup() { test::resetWorld(); }
 
     void check_data() {
@@ -31,21 +32,33 @@ private slots:
         const QString fout = QStringLiteral("fout\r\n\r\n320 - 60 = 260");
         const QString prima = QStringLiteral("prima\r\n\r\n320 - 60 = 260");
         const QString lijn = QStringLiteral("300 - 40 = 260");
-        QTest::newRow("right") << taf << somTaf(3, 2, 6, 5) << "260" << "260" << true << prima << lijn;
-        QTest::newRow("blanks around") << taf << somTaf(3, 2, 6, 0) << " 260 " << " 260 " << true << prima << lijn;
-        QTest::newRow("decimal comma") << taf << somTaf(3, 2, 6, 7) << "260,0" << "260,0" << true << prima << lijn;
-        QTest::newRow("leading zero") << taf << somTaf(3, 2, 6, 1) << "0260" << "0260" << true << prima << lijn;
-        QTest::newRow("wrong") << taf << somTaf(3, 2, 6) << "250" << "250" << false << fout << lijn;
-        QTest::newRow("negative") << taf << somTaf(3, 2, 6) << "-260" << "-260" << false << fout << lijn;
-        QTest::newRow("empty") << taf << somTaf(3, 2, 6) << "" << "0" << false << fout << lijn;
-        QTest::newRow("not a number") << taf << somTaf(3, 2, 6) << "twee" << "0" << false << fout << lijn;
-        QTest::newRow("not whole") << taf << somTaf(3, 2, 6) << "260,5" << "260,5" << false << fout << lijn;
-        QTest::newRow("frmTbij right") << "frmTbij" << somTbij(2, 8, 7, 6) << "350" << "350" << true
-                                       << "prima\r\n\r\n280 + 70 = 350" << "300 + 50 = 350";
-        QTest::newRow("frmTbij2 wrong") << "frmTbij2" << somTbij2(4, 9) << "13" << "13" << false
-                                        << "fout\r\n\r\n40 + 90 = 130" << "100 + 30 = 130";
-        QTest::newRow("frmTaf2 right") << "frmTaf2" << somTaf2(4, 9, 2) << "50" << "50" << true
-                                       << "prima\r\n\r\n140 - 90 = 50" << "100 - 50 = 50";
+        QTest::newRow("right") << taf << somTaf(3, 2, 6, 5) << "260"
+                               << "260" << true << prima << lijn;
+        QTest::newRow("blanks around") << taf << somTaf(3, 2, 6, 0) << " 260 "
+                                       << " 260 " << true << prima << lijn;
+        QTest::newRow("decimal comma") << taf << somTaf(3, 2, 6, 7) << "260,0"
+                                       << "260,0" << true << prima << lijn;
+        QTest::newRow("leading zero") << taf << somTaf(3, 2, 6, 1) << "0260"
+                                      << "0260" << true << prima << lijn;
+        QTest::newRow("wrong") << taf << somTaf(3, 2, 6) << "250"
+                               << "250" << false << fout << lijn;
+        QTest::newRow("negative") << taf << somTaf(3, 2, 6) << "-260"
+                                  << "-260" << false << fout << lijn;
+        QTest::newRow("empty") << taf << somTaf(3, 2, 6) << ""
+                               << "0" << false << fout << lijn;
+        QTest::newRow("not a number") << taf << somTaf(3, 2, 6) << "twee"
+                                      << "0" << false << fout << lijn;
+        QTest::newRow("not whole") << taf << somTaf(3, 2, 6) << "260,5"
+                                   << "260,5" << false << fout << lijn;
+        QTest::newRow("frmTbij right") << "frmTbij" << somTbij(2, 8, 7, 6) << "350"
+                                       << "350" << true << "prima\r\n\r\n280 + 70 = 350"
+                                       << "300 + 50 = 350";
+        QTest::newRow("frmTbij2 wrong") << "frmTbij2" << somTbij2(4, 9) << "13"
+                                        << "13" << false << "fout\r\n\r\n40 + 90 = 130"
+                                        << "100 + 30 = 130";
+        QTest::newRow("frmTaf2 right") << "frmTaf2" << somTaf2(4, 9, 2) << "50"
+                                       << "50" << true << "prima\r\n\r\n140 - 90 = 50"
+                                       << "100 - 50 = 50";
     }
     void check() {
         QFETCH(QString, venster);

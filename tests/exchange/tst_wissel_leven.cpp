@@ -36,6 +36,7 @@ private slots:
         test::initSuite();
         registreer();
     }
+    void init() { test::resetWorld(); }
     void cleanup() { test::resetWorld(); }
 
     void opensFromTheMenu_data() { vensters(); }
@@ -65,7 +66,8 @@ private slots:
         QTest::addColumn<QPoint>("wisselHonderd");
         QTest::addColumn<int>("stapknoppenLeft");
         QTest::newRow("frmTbij") << "frmTbij" << QPoint(4440, 1440) << QPoint(4440, 2640) << QPoint(6840, 1920) << 2400;
-        QTest::newRow("frmTbij2") << "frmTbij2" << QPoint(4440, 1440) << QPoint(4440, 2640) << QPoint(6840, 1920) << 2400;
+        QTest::newRow("frmTbij2") << "frmTbij2" << QPoint(4440, 1440) << QPoint(4440, 2640) << QPoint(6840, 1920)
+                                  << 2400;
         QTest::newRow("frmTaf") << "frmTaf" << QPoint(4440, 2640) << QPoint(4440, 1440) << QPoint(4440, 1440) << 2280;
         QTest::newRow("frmTaf2") << "frmTaf2" << QPoint(4440, 2640) << QPoint(4440, 1440) << QPoint(4440, 1440) << 2280;
     }
@@ -87,9 +89,9 @@ private slots:
         for (const Picture* p : f->findChildren<Picture*>())
             if (p->autoDrag()) slepen << p->objectName();
         slepen.sort();
-        QCOMPARE(slepen, QStringList({"img100H(0)", "imgbijT(1)", "imgbijT(10)", "imgbijT(2)", "imgbijT(3)",
-                                      "imgbijT(4)", "imgbijT(5)", "imgbijT(6)", "imgbijT(7)", "imgbijT(8)",
-                                      "imgbijT(9)"}));
+        QCOMPARE(slepen,
+                 QStringList({"img100H(0)", "imgbijT(1)", "imgbijT(10)", "imgbijT(2)", "imgbijT(3)", "imgbijT(4)",
+                              "imgbijT(5)", "imgbijT(6)", "imgbijT(7)", "imgbijT(8)", "imgbijT(9)"}));
 
         // Stacking: the exchange hundred in front of every block, cmdrestT in front of cmdbijTien,
         // the H tag in front of the T tag.
@@ -121,21 +123,28 @@ private slots:
         QTest::addColumn<QString>("tagNaStop");
 
         QTest::newRow("frmTaf after a sum") << QStringLiteral("frmTaf") << somTaf(3, 2, 6, 2)
-                                            << QStringLiteral("start; klik cmdbijTien; klik img100H(0); klik cmdrestT;"
-                                                              "typ 260; controle")
-                                            << "H -, T -, bijT -" << "cmdStart Cmdstop" << "-";
+                                            << QStringLiteral(
+                                                   "start; klik cmdbijTien; klik img100H(0); klik cmdrestT;"
+                                                   "typ 260; controle")
+                                            << "H -, T -, bijT -"
+                                            << "cmdStart Cmdstop"
+                                            << "-";
         // After the check a hundred square runs the exchange again: cmdrestT is offered beside
         // start and stop, in the middle of a second round of the sum.
         QTest::newRow("frmTaf in the middle of a sum") << QStringLiteral("frmTaf") << somTaf(3, 2, 6)
-                                                       << QStringLiteral("start; klik cmdbijTien; klik img100H(0);"
-                                                                         "klik cmdrestT; typ 250; controle;"
-                                                                         "klik img100H(1)")
-                                                       << "H -, T -, bijT -" << "cmdrestT '- 40' cmdStart Cmdstop"
+                                                       << QStringLiteral(
+                                                              "start; klik cmdbijTien; klik img100H(0);"
+                                                              "klik cmdrestT; typ 250; controle;"
+                                                              "klik img100H(1)")
+                                                       << "H -, T -, bijT -"
+                                                       << "cmdrestT '- 40' cmdStart Cmdstop"
                                                        << "T";
         QTest::newRow("frmTbij with the exchange hundred left")
             << QStringLiteral("frmTbij") << somTbij(2, 8, 7)
             << QStringLiteral("start; klik img100H(1); klik cmdrestT; klik cmdbijTien; typ 350; controle")
-            << "H X, T -, bijT -" << "cmdStart Cmdstop" << "H";
+            << "H X, T -, bijT -"
+            << "cmdStart Cmdstop"
+            << "H";
     }
     void stopAndReopen() {
         QFETCH(QString, venster);
@@ -240,7 +249,8 @@ private slots:
         QVERIFY(!f->lblmemo->isHidden());
         QCOMPARE(QApplication::focusWidget(), f->cmdStart);
         QTest::keyClick(w, Qt::Key_Return);  // the next sum
-        QCOMPARE(knoppen(f), QStringLiteral("cmdbijTien '%1 %2'").arg(venster == QLatin1String("frmTbij") ? "+" : "-").arg(20));
+        QCOMPARE(knoppen(f),
+                 QStringLiteral("cmdbijTien '%1 %2'").arg(venster == QLatin1String("frmTbij") ? "+" : "-").arg(20));
     }
 };
 

@@ -44,6 +44,7 @@ private slots:
         test::initSuite();
         registreer();
     }
+    void init() { test::resetWorld(); }
     void cleanup() { test::resetWorld(); }
 
     // The worked examples, step by step. The exchange is made by pressing the exchange hundred
@@ -62,14 +63,14 @@ private slots:
             rij(slepen ? "frmTbij 280 + 70, dragging" : "frmTbij 280 + 70, pressing", QStringLiteral("frmTbij"),
                 somTbij(2, 8, 7, 3),
                 {{"start",
-                  {"H 1-2, T 1-8, bijT 1-7", "H+ T+ bijT+", "280 + 70 = _ + _ =", "[?] dicht", "cmdbijTien '+ 20'",
-                   "T", "_ | _ | _", "\r\nklik op  + 20"}},
+                  {"H 1-2, T 1-8, bijT 1-7", "H+ T+ bijT+", "280 + 70 = _ + _ =", "[?] dicht", "cmdbijTien '+ 20'", "T",
+                   "_ | _ | _", "\r\nklik op  + 20"}},
                  {"klik cmdbijTien",
                   {"H 1-2 X, T -, bijT 1-5, pijl", "H+ T0 bijT+", "280 + 70 = _ + _ =", "[?] dicht", "-", "H",
                    "80 + 20 = 100 | _ | _", "klik op dit H\r\nhet is een nieuw H "}},
                  {slepen ? "sleep img100H(0) > lblH" : "klik img100H(0)",
-                  {"H 1-3, T -, bijT 1-5", "H+ T+ bijT+", "280 + 70 = 300 + _ =", "[?] dicht", "cmdrestT '+ 50'",
-                   "T", "80 + 20 = 100 | 280 + 20 = 300 | _", "\r\nklik op  + 50"}},
+                  {"H 1-3, T -, bijT 1-5", "H+ T+ bijT+", "280 + 70 = 300 + _ =", "[?] dicht", "cmdrestT '+ 50'", "T",
+                   "80 + 20 = 100 | 280 + 20 = 300 | _", "\r\nklik op  + 50"}},
                  {"klik cmdrestT",
                   {"H 1-3, T 1-5, bijT -", "H+ T+ bijT0", "280 + 70 = 300 + 50 =", "[] focus", "cmdcontrole", "-",
                    "80 + 20 = 100 | 280 + 20 = 300 | _", Vul}},
@@ -86,15 +87,34 @@ private slots:
                   {"H -, T 1-4, bijT 1-9", "H+ T+ bijT+", "40 + 90 = _ + _ =", "[?] dicht", "cmdbijTien '+ 60'", "T",
                    "_ | _ | _", "\r\nklik op  + 60"}},
                  {"klik cmdbijTien",
-                  {"H X, T -, bijT 1-3, pijl", "H+ T0 bijT+", {}, {}, "-", "H", "40 + 60 = 100 | _ | _",
+                  {"H X, T -, bijT 1-3, pijl",
+                   "H+ T0 bijT+",
+                   {},
+                   {},
+                   "-",
+                   "H",
+                   "40 + 60 = 100 | _ | _",
                    "klik op dit H\r\nhet is een nieuw H "}},
                  {slepen ? "sleep img100H(0) > lblH" : "klik img100H(0)",
                   {"H 1, T -, bijT 1-3", "H+ T+ bijT+", "40 + 90 = 100 + _ =", "[?] dicht", "cmdrestT '+ 30'", "T",
                    "40 + 60 = 100 | 40 + 60 = 100 | _", "\r\nklik op  + 30"}},
                  {"klik cmdrestT",
-                  {"H 1, T 1-3, bijT -", "H+ T+ bijT0", "40 + 90 = 100 + 30 =", "[] focus", "cmdcontrole", "-", {}, Vul}},
+                  {"H 1, T 1-3, bijT -",
+                   "H+ T+ bijT0",
+                   "40 + 90 = 100 + 30 =",
+                   "[] focus",
+                   "cmdcontrole",
+                   "-",
+                   {},
+                   Vul}},
                  {"typ 130; controle",
-                  {{}, {}, {}, "[130] dicht", "cmdStart Cmdstop", "-", "40 + 60 = 100 | 40 + 60 = 100 | 100 + 30 = 130",
+                  {{},
+                   {},
+                   {},
+                   "[130] dicht",
+                   "cmdStart Cmdstop",
+                   "-",
+                   "40 + 60 = 100 | 40 + 60 = 100 | 100 + 30 = 130",
                    Einde}}});
         }
 
@@ -129,15 +149,27 @@ private slots:
                   {"H 1, T 1-4, bijT -", "H+ T+ bijT+", "140 - 90 = _ - _ =", "[?] dicht", "cmdbijTien '- 40'", "T",
                    "_ | _ | _", "\r\nklik op  - 40"}},
                  {"klik cmdbijTien",
-                  {"H X, T -, bijT 1-4, pijl", "H+ T+ bijT+", "140 - 90 = 100 - _ =", {}, "-", "H",
-                   "40 - 40 = 0 | _ | _", "klik op dit H \r\n wissel in T "}},
+                  {"H X, T -, bijT 1-4, pijl",
+                   "H+ T+ bijT+",
+                   "140 - 90 = 100 - _ =",
+                   {},
+                   "-",
+                   "H",
+                   "40 - 40 = 0 | _ | _",
+                   "klik op dit H \r\n wissel in T "}},
                  {slepen ? "sleep img100H(0) > lblT" : "klik img100H(0)",
                   {"H -, T 1-10, bijT 1-4", gates, "140 - 90 = 100 - _ =", "[?] dicht", "cmdrestT '- 50'", "T",
                    "40 - 40 = 0 | 140 - 40 = 100 | _", "\r\nklik op  - 50"}},
                  {"klik cmdrestT",
                   {"H -, T 1-5, bijT 1-9", gates, "140 - 90 = 100 - 50 =", "[] focus", "cmdcontrole", "-", {}, Vul}},
                  {"typ 50; controle",
-                  {{}, {}, {}, "[50] dicht", "cmdStart Cmdstop", "-", "40 - 40 = 0 | 140 - 40 = 100 | 100 - 50 = 50",
+                  {{},
+                   {},
+                   {},
+                   "[50] dicht",
+                   "cmdStart Cmdstop",
+                   "-",
+                   "40 - 40 = 0 | 140 - 40 = 100 | 100 - 50 = 50",
                    Einde}}});
         }
     }
@@ -164,84 +196,116 @@ private slots:
 
         QTest::newRow("frmTbij: a hundred square before the step to the hundred")
             << QStringLiteral("frmTbij") << somTbij(2, 8, 7)
-            << Stappen{{"start; klik img100H(1)",
-                        {.blokken = "H 1-3, T -, bijT 1-7", .som = "280 + 70 = 300 + _ =",
-                         .knoppen = "cmdrestT '+ 50' cmdbijTien '+ 20'", .tag = "T",
-                         .werk = "_ | 280 + 20 = 300 | _", .uitleg = "\r\nklik op  + 50"}},
-                       // cmdrestT lies in front of cmdbijTien: a click there presses it, and cmdbijTien shows again.
-                       {"klik cmdrestT", {.blokken = "H 1-3, T 1-5, bijT -", .knoppen = "cmdbijTien '+ 20' cmdcontrole"}},
-                       {"klik cmdbijTien",
-                        {.blokken = "H 1-3 X, T -, bijT 1-5, pijl", .knoppen = "cmdcontrole", .tag = "H"}}};
+            << Stappen{
+                   {"start; klik img100H(1)",
+                    {.blokken = "H 1-3, T -, bijT 1-7",
+                     .som = "280 + 70 = 300 + _ =",
+                     .knoppen = "cmdrestT '+ 50' cmdbijTien '+ 20'",
+                     .tag = "T",
+                     .werk = "_ | 280 + 20 = 300 | _",
+                     .uitleg = "\r\nklik op  + 50"}},
+                   // cmdrestT lies in front of cmdbijTien: a click there presses it, and cmdbijTien shows again.
+                   {"klik cmdrestT", {.blokken = "H 1-3, T 1-5, bijT -", .knoppen = "cmdbijTien '+ 20' cmdcontrole"}},
+                   {"klik cmdbijTien",
+                    {.blokken = "H 1-3 X, T -, bijT 1-5, pijl", .knoppen = "cmdcontrole", .tag = "H"}}};
 
         QTest::newRow("frmTbij2: a ten bar dragged into the H column before the step to the hundred")
             << QStringLiteral("frmTbij2") << somTbij2(4, 9)
             << Stappen{{"start; sleep imgbijT(1) > lblH",
-                        {.blokken = "H 1, T -, bijT 1-9", .som = "40 + 90 = 100 + _ =",
-                         .knoppen = "cmdrestT '+ 30' cmdbijTien '+ 60'", .tag = "T"}}};
+                        {.blokken = "H 1, T -, bijT 1-9",
+                         .som = "40 + 90 = 100 + _ =",
+                         .knoppen = "cmdrestT '+ 30' cmdbijTien '+ 60'",
+                         .tag = "T"}}};
 
         QTest::newRow("frmTbij: the exchange again after the check, and a second check")
             << QStringLiteral("frmTbij") << somTbij(2, 8, 7, 1)
             << Stappen{{"start; klik cmdbijTien; klik img100H(0); klik cmdrestT; typ 340; controle; klik img100H(2)",
-                        {.blokken = "H 1-3, T -, bijT -", .vak = "[340] dicht",
-                         .knoppen = "cmdrestT '+ 50' cmdStart Cmdstop", .tag = "T", .uitleg = "\r\nklik op  + 50"}},
+                        {.blokken = "H 1-3, T -, bijT -",
+                         .vak = "[340] dicht",
+                         .knoppen = "cmdrestT '+ 50' cmdStart Cmdstop",
+                         .tag = "T",
+                         .uitleg = "\r\nklik op  + 50"}},
                        {"klik cmdrestT; typ 350; controle",
-                        {.blokken = "H 1-3, T 1-5, bijT -", .vak = "[350] dicht", .knoppen = "cmdStart Cmdstop",
-                         .werk = "80 + 20 = 100 | 280 + 20 = 300 | 300 + 50 = 350", .uitleg = Einde}}};
+                        {.blokken = "H 1-3, T 1-5, bijT -",
+                         .vak = "[350] dicht",
+                         .knoppen = "cmdStart Cmdstop",
+                         .werk = "80 + 20 = 100 | 280 + 20 = 300 | 300 + 50 = 350",
+                         .uitleg = Einde}}};
 
         QTest::newRow("frmTaf: the exchange hundred released over the H column")
             << QStringLiteral("frmTaf") << somTaf(3, 2, 6)
-            << Stappen{{"start; klik cmdbijTien; sleep img100H(0) > lblH",
-                        {.blokken = "H 1-2 X, T -, bijT 1-2", .kolommen = "H+ T+ bijT+", .knoppen = "cmdrestT '- 40'",
-                         .tag = "T", .werk = "20 - 20 = 0 | 320 - 20 = 300 | _",
-                         .uitleg = "klik op dit H \r\n wissel in T "}},
-                       // Pressing it now completes the exchange.
-                       {"klik img100H(0)",
-                        {.blokken = "H 1-2, T 1-10, bijT 1-2", .kolommen = "H- T+ bijT+", .uitleg = "\r\nklik op  - 40"}}};
+            << Stappen{
+                   {"start; klik cmdbijTien; sleep img100H(0) > lblH",
+                    {.blokken = "H 1-2 X, T -, bijT 1-2",
+                     .kolommen = "H+ T+ bijT+",
+                     .knoppen = "cmdrestT '- 40'",
+                     .tag = "T",
+                     .werk = "20 - 20 = 0 | 320 - 20 = 300 | _",
+                     .uitleg = "klik op dit H \r\n wissel in T "}},
+                   // Pressing it now completes the exchange.
+                   {"klik img100H(0)",
+                    {.blokken = "H 1-2, T 1-10, bijT 1-2", .kolommen = "H- T+ bijT+", .uitleg = "\r\nklik op  - 40"}}};
 
         QTest::newRow("frmTaf2: the exchange hundred released over the H column")
             << QStringLiteral("frmTaf2") << somTaf2(4, 9)
             << Stappen{{"start; klik cmdbijTien; sleep img100H(0) > lblH",
-                        {.blokken = "H X, T -, bijT 1-4", .kolommen = "H+ T+ bijT+", .knoppen = "cmdrestT '- 50'",
+                        {.blokken = "H X, T -, bijT 1-4",
+                         .kolommen = "H+ T+ bijT+",
+                         .knoppen = "cmdrestT '- 50'",
                          .uitleg = "\r\nklik op  - 50"}}};
 
         QTest::newRow("frmTaf: released over a hundred square, the H-column step and then the exchange")
             << QStringLiteral("frmTaf") << somTaf(3, 2, 6)
             << Stappen{{"start; klik cmdbijTien; sleep img100H(0) > img100H(1)",
-                        {.blokken = "H 1-2, T 1-10, bijT 1-2", .kolommen = "H- T+ bijT+", .knoppen = "cmdrestT '- 40'",
+                        {.blokken = "H 1-2, T 1-10, bijT 1-2",
+                         .kolommen = "H- T+ bijT+",
+                         .knoppen = "cmdrestT '- 40'",
                          .uitleg = "\r\nklik op  - 40"}}};
 
         QTest::newRow("frmTaf: a hundred square before the step to the hundred")
             << QStringLiteral("frmTaf") << somTaf(3, 2, 6)
             << Stappen{{"start; klik img100H(3)",
-                        {.blokken = "H 1-3, T 1-10, bijT -", .kolommen = "H- T+ bijT+",
-                         .knoppen = "cmdrestT '- 40' cmdbijTien '- 20'", .tag = "T", .uitleg = "\r\nklik op  - 40"}}};
+                        {.blokken = "H 1-3, T 1-10, bijT -",
+                         .kolommen = "H- T+ bijT+",
+                         .knoppen = "cmdrestT '- 40' cmdbijTien '- 20'",
+                         .tag = "T",
+                         .uitleg = "\r\nklik op  - 40"}}};
 
         QTest::newRow("frmTaf: after the check a ten bar over the T column opens the answer again")
             << QStringLiteral("frmTaf") << somTaf(3, 2, 6, 4)
             << Stappen{{"start; klik cmdbijTien; klik img100H(0); klik cmdrestT; typ 250; controle;"
                         "sleep imgbijT(1) > lblT",
-                        {.blokken = "H 1-2, T 1-10, bijT 1-6", .vak = "[250] dicht",
-                         .knoppen = "cmdrestT '- 40' cmdStart Cmdstop", .tag = "T", .uitleg = "\r\nklik op  - 40"}},
+                        {.blokken = "H 1-2, T 1-10, bijT 1-6",
+                         .vak = "[250] dicht",
+                         .knoppen = "cmdrestT '- 40' cmdStart Cmdstop",
+                         .tag = "T",
+                         .uitleg = "\r\nklik op  - 40"}},
                        {"klik cmdrestT",
-                        {.blokken = "H 1-2, T 1-6, bijT 1-6", .vak = "[] focus",
-                         .knoppen = "cmdcontrole cmdStart Cmdstop", .uitleg = Vul}}};
+                        {.blokken = "H 1-2, T 1-6, bijT 1-6",
+                         .vak = "[] focus",
+                         .knoppen = "cmdcontrole cmdStart Cmdstop",
+                         .uitleg = Vul}}};
 
         QTest::newRow("frmTaf2: after a press, lblT stays open; a ten bar over it lays ten bars again")
             << QStringLiteral("frmTaf2") << somTaf2(4, 9)
             << Stappen{{"start; klik cmdbijTien; klik img100H(0); klik cmdrestT; sleep imgbijT(1) > lblT",
-                        {.blokken = "H -, T 1-10, bijT 1-9", .kolommen = "H- T- bijT+", .knoppen = "cmdcontrole",
-                         .tag = "-", .uitleg = Vul}}};
+                        {.blokken = "H -, T 1-10, bijT 1-9",
+                         .kolommen = "H- T- bijT+",
+                         .knoppen = "cmdcontrole",
+                         .tag = "-",
+                         .uitleg = Vul}}};
 
         QTest::newRow("frmTaf: a closed H column ignores a ten bar")
             << QStringLiteral("frmTaf") << somTaf(3, 2, 6)
             << Stappen{{"start; klik cmdbijTien; klik img100H(0); klik cmdrestT; sleep imgbijT(1) > 4000,3700",
                         {.blokken = "H 1-2, T 1-6, bijT 1-6", .knoppen = "cmdcontrole", .tag = "-", .uitleg = Vul}}};
 
-        QTest::newRow("frmTbij: the T column has no handler")
-            << QStringLiteral("frmTbij") << somTbij(2, 8, 7)
-            << Stappen{{"start; sleep imgbijT(1) > lblT",
-                        {.blokken = "H 1-2, T 1-8, bijT 1-7", .knoppen = "cmdbijTien '+ 20'", .tag = "T",
-                         .werk = "_ | _ | _"}}};
+        QTest::newRow("frmTbij: the T column has no handler") << QStringLiteral("frmTbij") << somTbij(2, 8, 7)
+                                                              << Stappen{{"start; sleep imgbijT(1) > lblT",
+                                                                          {.blokken = "H 1-2, T 1-8, bijT 1-7",
+                                                                           .knoppen = "cmdbijTien '+ 20'",
+                                                                           .tag = "T",
+                                                                           .werk = "_ | _ | _"}}};
 
         // Mended: in frmTaf2 a ten bar pushed up into the T column right after the step to the
         // hundred never crosses the H column. The T-column step alone would close both columns and
@@ -249,8 +313,12 @@ private slots:
         QTest::newRow("frmTaf2 mended: a ten bar straight into the T column")
             << QStringLiteral("frmTaf2") << somTaf2(4, 9)
             << Stappen{{"start; klik cmdbijTien; sleep imgbijT(2) > lblT",
-                        {.blokken = "H -, T 1-10, bijT 1-4", .kolommen = "H- T- bijT+", .knoppen = "cmdrestT '- 50'",
-                         .tag = "T", .werk = "40 - 40 = 0 | 140 - 40 = 100 | _", .uitleg = "\r\nklik op  - 50"}},
+                        {.blokken = "H -, T 1-10, bijT 1-4",
+                         .kolommen = "H- T- bijT+",
+                         .knoppen = "cmdrestT '- 50'",
+                         .tag = "T",
+                         .werk = "40 - 40 = 0 | 140 - 40 = 100 | _",
+                         .uitleg = "\r\nklik op  - 50"}},
                        {"klik cmdrestT; typ 50; controle",
                         {.knoppen = "cmdStart Cmdstop", .werk = "40 - 40 = 0 | 140 - 40 = 100 | 100 - 50 = 50"}}};
     }
@@ -283,8 +351,9 @@ private slots:
         // The exchange again after the check: the check button is visible at the stop.
         QTest::newRow("frmTaf: the check button")
             << QStringLiteral("frmTaf") << somTaf(3, 2, 6)
-            << QStringLiteral("start; klik cmdbijTien; klik img100H(0); klik cmdrestT; typ 260; controle;"
-                              "klik img100H(1); klik cmdrestT")
+            << QStringLiteral(
+                   "start; klik cmdbijTien; klik img100H(0); klik cmdrestT; typ 260; controle;"
+                   "klik img100H(1); klik cmdrestT")
             << QStringLiteral("klik txtuitkomst; typ 260; controle") << QStringLiteral("cmdcontrole cmdStart Cmdstop");
     }
     void nothingToReadAfterStop() {
@@ -299,7 +368,7 @@ private slots:
         speel(f, totDeStop + QStringLiteral("; stop; open"));
         QVERIFY(f->isVisible());
         QCOMPARE(som(f), venster.contains(QLatin1String("bij")) ? QStringLiteral("_ + _ = _ + _ =")
-                                                                 : QStringLiteral("_ - _ = _ - _ ="));
+                                                                : QStringLiteral("_ - _ = _ - _ ="));
         const QString blokkenVoor = blokken(f), werkVoor = werk(f), tagVoor = tag(f);
         speel(f, daarna);
         QCOMPARE(blokken(f), blokkenVoor);
@@ -343,8 +412,7 @@ private slots:
         QTest::qWait(20);
 
         Verfteller venster(f);
-        Verfteller uitleg(f->lbluitleg), getal(f->lblgetal1), werklijn(f->lblHerbij), knop(f->cmdrestT),
-            kolom(f->lblH);
+        Verfteller uitleg(f->lbluitleg), getal(f->lblgetal1), werklijn(f->lblHerbij), knop(f->cmdrestT), kolom(f->lblH);
         QWindow* win = f->windowHandle();
         const QPoint van = f->imgbijT[1]->geometry().center();
         QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, van);

@@ -68,8 +68,7 @@ void speel(frmWissel* f, const QString& acties) {
                 test::dragToGlobal(bron, f->mapToGlobal(QPoint(px(doel.section(QLatin1Char(','), 0, 0).toInt()),
                                                                px(doel.section(QLatin1Char(','), 1).toInt()))));
             else test::drag(bron, test::control(f, doel));
-        }
-        else test::fail(QStringLiteral("unknown action ") + actie);
+        } else test::fail(QStringLiteral("unknown action ") + actie);
     }
 }
 
@@ -110,8 +109,8 @@ QString kolommen(frmWissel* f) {
 
 QString som(frmWissel* f) {
     QStringList s;
-    for (const Label* l : {f->lblgetal1, f->lblmin, f->lblgetal2, f->lblgelijk, f->lblgetal2b, f->lblmin2,
-                           f->lblgetal2c, f->lblgelijk2})
+    for (const Label* l :
+         {f->lblgetal1, f->lblmin, f->lblgetal2, f->lblgelijk, f->lblgetal2b, f->lblmin2, f->lblgetal2c, f->lblgelijk2})
         s << leeg(l->Caption());
     return s.join(QLatin1Char(' '));
 }
@@ -141,8 +140,8 @@ QString tag(frmWissel* f) {
 }
 
 QString werk(frmWissel* f) {
-    return QStringLiteral("%1 | %2 | %3").arg(leeg(f->lblHbij->Caption()), leeg(f->lblHerbij->Caption()),
-                                              leeg(f->Lbltotaal->Caption()));
+    return QStringLiteral("%1 | %2 | %3")
+        .arg(leeg(f->lblHbij->Caption()), leeg(f->lblHerbij->Caption()), leeg(f->Lbltotaal->Caption()));
 }
 
 QString poppen(frmWissel* f) {
@@ -154,9 +153,8 @@ QString poppen(frmWissel* f) {
 
 void vergelijk(frmWissel* f, const Stand& v, const QString& na) {
     const std::pair<const std::optional<QString>*, QString> velden[] = {
-        {&v.blokken, blokken(f)}, {&v.kolommen, kolommen(f)}, {&v.som, som(f)},
-        {&v.vak, vak(f)},         {&v.knoppen, knoppen(f)},   {&v.tag, tag(f)},
-        {&v.werk, werk(f)},       {&v.uitleg, f->lbluitleg->Caption()},
+        {&v.blokken, blokken(f)}, {&v.kolommen, kolommen(f)}, {&v.som, som(f)},   {&v.vak, vak(f)},
+        {&v.knoppen, knoppen(f)}, {&v.tag, tag(f)},           {&v.werk, werk(f)}, {&v.uitleg, f->lbluitleg->Caption()},
     };
     const char* namen[] = {"blokken", "kolommen", "som", "vak", "knoppen", "tag", "werk", "uitleg"};
     for (size_t i = 0; i < std::size(velden); ++i) {

@@ -21,7 +21,7 @@ frmWissel* openVanMenu(const QString& naam);
 // The draw of a sum and the puppet, as trekGetal will be asked for them.
 std::vector<float> somTbij(int honderdtal, int tiental1, int tiental2, int pop = 0);  // frmTbij
 std::vector<float> somTbij2(int tiental1, int tiental2, int pop = 0);
-std::vector<float> somTaf(int honderdtal, int tiental1, int tiental2, int pop = 0);   // frmTaf
+std::vector<float> somTaf(int honderdtal, int tiental1, int tiental2, int pop = 0);  // frmTaf
 std::vector<float> somTaf2(int tiental1, int tiental2, int pop = 0);
 std::vector<float> som(const QString& venster, int honderdtal, int tiental1, int tiental2, int pop = 0);
 

@@ -39,8 +39,8 @@ class frmtrainingmin1000 : public FakeDrill {
     Q_OBJECT
 };
 
-const QStringList drillNames = {"frmtraining40",  "frmtrainingmin20",  "frmtraining100",
-                                "frmtrainingmin100", "frmtraining1000", "frmtrainingmin1000"};
+const QStringList drillNames = {"frmtraining40",     "frmtrainingmin20", "frmtraining100",
+                                "frmtrainingmin100", "frmtraining1000",  "frmtrainingmin1000"};
 
 // The stand-ins, registered afresh (a test before may have registered or forgotten them).
 void registerDrills() {
@@ -101,9 +101,12 @@ private slots:
     void chooserOpensFromItsBandAndCentresAgain_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
-        QTest::newRow("1stes") << "cmdtraining1" << "frmSplash1";
-        QTest::newRow("2des") << "cmdtraining2" << "frmSplash2";
-        QTest::newRow("3des") << "cmdtraining3" << "frmSplash3";
+        QTest::newRow("1stes") << "cmdtraining1"
+                               << "frmSplash1";
+        QTest::newRow("2des") << "cmdtraining2"
+                              << "frmSplash2";
+        QTest::newRow("3des") << "cmdtraining3"
+                              << "frmSplash3";
     }
     void chooserOpensFromItsBandAndCentresAgain() {
         QFETCH(QString, button);

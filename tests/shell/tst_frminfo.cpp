@@ -231,10 +231,8 @@ private slots:
         const QImage bar = w.ProgressBar1->grab().toImage().convertToFormat(shot.format());
         const QPoint origin = w.StatusBar1->mapTo(&w, QPoint(panel.left, panel.top));
         const int midX = bar.width() / 2, midY = bar.height() / 2;
-        for (int x = 0; x < bar.width(); ++x)
-            QCOMPARE(shot.pixel(origin + QPoint(x, midY)), bar.pixel(x, midY));
-        for (int y = 0; y < bar.height(); ++y)
-            QCOMPARE(shot.pixel(origin + QPoint(midX, y)), bar.pixel(midX, y));
+        for (int x = 0; x < bar.width(); ++x) QCOMPARE(shot.pixel(origin + QPoint(x, midY)), bar.pixel(x, midY));
+        for (int y = 0; y < bar.height(); ++y) QCOMPARE(shot.pixel(origin + QPoint(midX, y)), bar.pixel(midX, y));
         const QRgb face = colour(syscolour::ButtonFace).rgb();
         QCOMPARE(shot.pixel(origin + QPoint(-1, midY)), face);
         QCOMPARE(shot.pixel(origin + QPoint(bar.width(), midY)), face);

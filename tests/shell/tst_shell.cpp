@@ -117,11 +117,11 @@ private slots:
         start();
         test::click(welcome().cmdkombinnen);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().cmdeinde));
-        const QStringList expected = {"cmdeinde", "cmdTaf2", "cmdTbij2", "cmdTEaf2", "cmdTEbij2", "cmddraad3min",
-                                      "cmdTEaf", "cmddraadmin2b", "cmddraad2b", "cmdTEbij", "cmdTEafb",
-                                      "cmdzolpdraad1", "cmddraad3plus", "cmdTaf", "cmdzolpdraadmin1", "cmdTbij",
-                                      "cmdTEmin1", "cmdTEbij2a", "cmdTEbij1", "cmdtraining1", "cmdtraining2",
-                                      "cmdtraining3"};
+        const QStringList expected = {
+            "cmdeinde",      "cmdTaf2",       "cmdTbij2",         "cmdTEaf2",    "cmdTEbij2", "cmddraad3min",
+            "cmdTEaf",       "cmddraadmin2b", "cmddraad2b",       "cmdTEbij",    "cmdTEafb",  "cmdzolpdraad1",
+            "cmddraad3plus", "cmdTaf",        "cmdzolpdraadmin1", "cmdTbij",     "cmdTEmin1", "cmdTEbij2a",
+            "cmdTEbij1",     "cmdtraining1",  "cmdtraining2",     "cmdtraining3"};
         QStringList seen;
         for (int i = 0; i < expected.size(); ++i) {
             seen << QApplication::focusWidget()->objectName();

@@ -15,8 +15,7 @@ QtMessageHandler previous = nullptr;
 
 void quietHandler(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
     // The offscreen platform cannot raise or size-hint windows; those warnings say nothing here.
-    if (msg.contains(QLatin1String("does not support")) || msg.contains(QLatin1String("propagateSizeHints")))
-        return;
+    if (msg.contains(QLatin1String("does not support")) || msg.contains(QLatin1String("propagateSizeHints"))) return;
     if (previous) previous(type, ctx, msg);
 }
 }  // namespace
