@@ -1,6 +1,7 @@
 #include "vensters.h"
 
 #include "exchange/register.h"
+#include "numberline/register.h"
 #include "shell/register.h"
 
 namespace zolp {
@@ -8,6 +9,7 @@ namespace zolp {
 void registerAllForms() {
     registerShellForms();
     registerExchangeForms();
+    registerNumberlineForms();
 }
 
 QStringList windowsNotBuiltYet() {
