@@ -9,6 +9,7 @@
 #include "common/application.h"
 #include "common/form.h"
 #include "shell/MDIForm2.h"
+#include "shell/frmbasis.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -36,10 +37,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     zolp::Forms::get<MDIForm2>().Show();
-    if (name != QLatin1String("MDIForm2") && name != QLatin1String("frmmecenaat1")) {
-        if (!form->isMdiChild()) zolp::naarHetMenu();
+    if (name == QLatin1String("frminfo")) {
+        // As the program opens it: the main menu's STOP, which also brings the frame back into use.
+        zolp::naarHetMenu();
+        zolp::Forms::get<frmbasis>().cmdeinde_Click();
+    } else if (name != QLatin1String("MDIForm2") && name != QLatin1String("frmmecenaat1")) {
+        zolp::naarHetMenu();
         form->Show();
-        if (name != QLatin1String("frmbasis") && !form->isMdiChild()) zolp::Forms::byName("frmbasis")->Hide();
+        if (name != QLatin1String("frmbasis")) zolp::Forms::get<frmbasis>().Hide();
     }
     int rc = 1;
     QTimer::singleShot(delay, [&] {

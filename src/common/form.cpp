@@ -29,9 +29,34 @@ Form::~Form() {
     DragEngine::instance().cancelFor(this);
 }
 
+namespace {
+// The one-pixel border of a window without a title bar, in front of its controls: a control as
+// large as the window (the welcome window's frame) must not cover it.
+class Rand : public QWidget {
+public:
+    explicit Rand(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("windowBorder"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(parent->rect());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+}  // namespace
+
 void Form::load() {
     createControls();
     fixStacking();
+    if (borderPixels()) {
+        auto* rand = new Rand(this);
+        rand->show();
+        rand->raise();
+    }
     if (mdiArea_) {
         sub_ = new QMdiSubWindow(nullptr,
                                  border_ == Border::Sizable ? Qt::SubWindow : Qt::SubWindow | Qt::FramelessWindowHint);
@@ -43,15 +68,16 @@ void Form::load() {
         // Closing a child window from outside would strand the child: the frame has no other way on.
         sub_->setSystemMenu(nullptr);
     } else {
-        Qt::WindowFlags flags = Qt::Window;
+        // No minimise button but on a window that may be minimised (the frame): on a desktop without
+        // a task bar nothing would bring a minimised exercise back.
+        Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                Qt::WindowCloseButtonHint;
+        if (minimizable_) flags |= Qt::WindowMinimizeButtonHint;
         switch (border_) {
-        case Border::Sizable: break;
-        case Border::Fixed:
-            flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                     Qt::CustomizeWindowHint;
-            break;
+        case Border::Sizable: flags |= Qt::WindowMaximizeButtonHint; break;
+        case Border::Fixed: flags |= Qt::MSWindowsFixedSizeDialogHint; break;
         case Border::FixedNoCaption:
-        case Border::None: flags |= Qt::FramelessWindowHint; break;
+        case Border::None: flags = Qt::Window | Qt::FramelessWindowHint; break;
         }
         setWindowFlags(flags);
         if (border_ != Border::Sizable) setFixedSize(size());
@@ -132,17 +158,81 @@ double Form::Top() const {
     return top_ && px(*top_) == y ? *top_ : twips(y);
 }
 
-double Form::Width() const { return twips(sub_ ? sub_->width() : frameGeometry().width()); }
-double Form::Height() const { return twips(sub_ ? sub_->height() : frameGeometry().height()); }
+namespace {
+// The frame a window manager puts around a decorated window, as last seen on one of ours: the
+// frame of a window that has not been on screen yet is not known, but it will be the same.
+struct Lijsten {
+    QMargins normaal;      // of a window in its normal state
+    QMargins gemaximeerd;  // of a maximised window (often without side borders)
+    bool normaalGezien = false, gemaximeerdGezien = false;
+};
+Lijsten& lijsten() {
+    static Lijsten l;
+    return l;
+}
+}  // namespace
+
+bool Form::decorated() const { return !sub_ && !(windowFlags() & Qt::FramelessWindowHint); }
+
+QMargins Form::frameMargins() const {
+    if (!decorated()) return {};
+    const QRect g = geometry(), f = frameGeometry();
+    Lijsten& l = lijsten();
+    if (f != g) {
+        // Known: remember it for the windows still to come.
+        const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        if (isMaximized()) {
+            l.gemaximeerd = m;
+            l.gemaximeerdGezien = true;
+        } else {
+            l.normaal = m;
+            l.normaalGezien = true;
+        }
+        return m;
+    }
+    if (l.normaalGezien) return l.normaal;
+    // Only a maximised window seen so far: its title bar is the best guess.
+    if (l.gemaximeerdGezien) return QMargins(0, l.gemaximeerd.top(), 0, 0);
+    return {};
+}
+
+QSize Form::outerPixelSize() const {
+    if (sub_) return sub_->size();
+    return size().grownBy(frameMargins());
+}
+
+double Form::Width() const { return twips(outerPixelSize().width()); }
+double Form::Height() const { return twips(outerPixelSize().height()); }
 
 void Form::setLeft(double t) {
     left_ = t;
+    centred_ = false;
     moveOuter(QPoint(px(t), outerPos().y()));
 }
 
 void Form::setTop(double t) {
     top_ = t;
+    centred_ = false;
     moveOuter(QPoint(outerPos().x(), px(t)));
+}
+
+void Form::markCentred(bool screenCentre) {
+    centred_ = true;
+    screenCentre_ = screenCentre;
+    centredWith_ = frameMargins();
+}
+
+bool Form::event(QEvent* e) {
+    const bool handled = QWidget::event(e);
+    // Once the window manager has framed the window, its frame is known; a window centred on a
+    // guess of it is centred again with the real frame (a move or resize by the child changes no
+    // frame and is left alone).
+    if (centred_ && decorated() && (e->type() == QEvent::Move || e->type() == QEvent::Resize) &&
+        frameMargins() != centredWith_ && !isMaximized()) {
+        if (screenCentre_) placeAtScreenCentre();
+        else centreerVenster(*this);
+    }
+    return handled;
 }
 
 QPoint Form::clientOrigin() const { return {borderPixels(), borderPixels()}; }
@@ -163,8 +253,20 @@ void Form::setTabOrder(const std::vector<QWidget*>& order) {
 
 void Form::placeAtScreenCentre() {
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
-    const QRect frame = frameGeometry();
-    move(screen.x() + (screen.width() - frame.width()) / 2, screen.y() + (screen.height() - frame.height()) / 2);
+    const QSize outer = outerPixelSize();
+    move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
+    left_.reset();
+    top_.reset();
+    markCentred(true);
+}
+
+void Form::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // A window manager may minimise a window without a minimise button all the same (a key, a
+    // menu): bring it back at once.
+    if (e->type() == QEvent::WindowStateChange && !minimizable_ && isMinimized() && !sub_)
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
 }
 
 void Form::closeEvent(QCloseEvent* e) {
@@ -175,11 +277,6 @@ void Form::closeEvent(QCloseEvent* e) {
 void Form::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), colour(back_));
-    if (borderPixels()) {
-        p.setPen(QColor(0, 0, 0));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
 }
 
 void Form::mouseMoveEvent(QMouseEvent* e) {
@@ -238,6 +335,7 @@ void centreerVenster(Form& form) {
                                       float(form.Height()));
     form.setLeft(c.left);
     form.setTop(c.top);
+    form.markCentred(false);
 }
 
 // ---------------------------------------------------------------- Forms

@@ -59,6 +59,13 @@ public:
     // Controls stand inside the window's one-pixel border where it draws one.
     QPoint clientOrigin() const override;
 
+    // The outer size in pixels, the window manager's frame included (for a window not yet on
+    // screen, the frame seen on the program's other windows).
+    QSize outerPixelSize() const;
+    // Called by the centring: the window was just centred, so once the window manager's real
+    // frame is known the centring is done again with it.
+    void markCentred(bool screenCentre);
+
 protected:
     // Creates the controls with their design values, back to front.
     virtual void createControls() = 0;
@@ -82,7 +89,11 @@ protected:
     void placeAtScreenCentre();
     // Opens maximized on its first Show.
     void setStartMaximized(bool on) { startMaximized_ = on; }
+    // Offers a minimise button (only the frame does).
+    void setMinimizable(bool on) { minimizable_ = on; }
 
+    bool event(QEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -93,13 +104,18 @@ private:
     void activated();  // the runtime's activation tracking calls this
     void fixStacking();
     int borderPixels() const { return border_ == Border::FixedNoCaption ? 1 : 0; }
+    bool decorated() const;
+    QMargins frameMargins() const;
     QPoint outerPos() const;
     void moveOuter(QPoint p);
 
     bool loaded_ = false;
     // The place last set in twips, kept while the window has not been moved since.
     std::optional<double> left_, top_;
+    bool centred_ = false, screenCentre_ = false;
+    QMargins centredWith_;  // the frame the last centring counted with
     bool startMaximized_ = false;
+    bool minimizable_ = false;
     quint32 back_ = 0x8000000F;
     Border border_ = Border::Sizable;
     QMdiArea* mdiArea_ = nullptr;

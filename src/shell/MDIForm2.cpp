@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace zolp;
 
@@ -53,6 +54,7 @@ void MDIForm2::createControls() {
 
     setClientSize(9930, 6825);
     setStartMaximized(true);
+    setMinimizable(true);
 }
 
 void MDIForm2::Form_Load() { Forms::get<frmmecenaat1>().Show(); }
@@ -63,6 +65,11 @@ void MDIForm2::setInUse(bool inUse) {
     // with it the menu and its shortcut.
     setEnabled(inUse);
     aftrek2->setEnabled(inUse);
+    // Out of use, the frame stays below the program's other windows: a click on it must not bring
+    // it in front of the window the child works in. The window manager keeps a window "below" under
+    // the others; the flag goes to the platform window directly, as changing the widget's flags
+    // would hide and show the frame again.
+    if (QWindow* w = windowHandle()) w->setFlag(Qt::WindowStaysOnBottomHint, !inUse);
 }
 
 void MDIForm2::aftrek2_Click() {

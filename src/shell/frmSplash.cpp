@@ -23,7 +23,6 @@ void frmSplash::createControls() {
     lblProductName->setBackColor(0x000000FF);
     lblProductName->setAlignment(Qt::AlignHCenter);
     lblProductName->setCaption(QStringLiteral("kies hier"));
-    lblProductName->setAutoSize(true);
 
     cmdplus = new Button(Frame1, QStringLiteral("cmdplus"), 600, 1440, 1215, 1215);
     cmdplus->setCaption(QStringLiteral("plus"));

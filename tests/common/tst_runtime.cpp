@@ -291,6 +291,48 @@ private slots:
         QCOMPARE(f.moves, (QStringList{"knop 150,150 0", "form 3000,1500"}));
     }
 
+    // A disabled text box keeps its designed colours: the checked answer stays legible.
+    void disabledTextBoxKeepsItsColours() {
+        FormA& a = Forms::get<FormA>();
+        a.Show();
+        a.box->setFont(QFont(QStringLiteral("Liberation Sans"), 20, QFont::Bold));
+        a.box->setBackColor(0x0000FF00);
+        a.box->setText(QStringLiteral("350"));
+        a.box->setEnabled(false);
+        const QImage shot = a.box->grab().toImage();
+        int dark = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (QColor(shot.pixel(x, y)).lightness() < 40) ++dark;
+        QVERIFY2(dark > 20, "the digits are drawn in the window text colour, not greyed");
+        QCOMPARE(QColor(shot.pixel(shot.width() - 4, shot.height() / 2)), QColor(0, 255, 0));
+    }
+
+    // The focus mark shows on a dark button as on a light one.
+    void focusMarkShowsOnEveryButtonColour_data() {
+        QTest::addColumn<quint32>("kleur");
+        QTest::newRow("dark red STOP") << quint32(0x00000080);
+        QTest::newRow("white") << quint32(0x00FFFFFF);
+        QTest::newRow("purple start") << quint32(0x00C000C0);
+    }
+    void focusMarkShowsOnEveryButtonColour() {
+        QFETCH(quint32, kleur);
+        FormA& a = Forms::get<FormA>();
+        a.Show();
+        a.second->setBackColor(kleur);
+        a.second->setFocus();
+        QTRY_VERIFY(a.second->hasFocus());
+        const QImage shot = a.second->grab().toImage();
+        // Along the top edge of the mark, 4 pixels in: black and white both, so one of them stands out.
+        int white = 0, black = 0;
+        for (int x = 8; x < shot.width() - 8; ++x) {
+            const QColor c(shot.pixel(x, 4));
+            if (c == Qt::white) ++white;
+            if (c == Qt::black) ++black;
+        }
+        QVERIFY(white > 10 && black > 10);
+    }
+
     void controlsArePlacedInTwips() {
         FormA& a = Forms::get<FormA>();
         a.Show();

@@ -208,12 +208,23 @@ private slots:
         QCOMPARE(c.lblProductName->Caption(), QStringLiteral("kies hier"));
         QCOMPARE(c.lblProductName->ForeColor(), 0x00FFFFFFu);
         QCOMPARE(c.lblProductName->BackColor(), 0x000000FFu);
-        QCOMPARE(test::twipsGeometry(c.lblProductName).topLeft(), QPoint(360, 480));
-        // Sized to its text: the whole caption on one line.
+        // The designed box of 273 x 51 pixels, the caption on one line and centred in it: as much red
+        // left of the white letters as right of them (give or take the letters' side bearings).
+        QCOMPARE(test::twipsGeometry(c.lblProductName), QRect(360, 480, 4095, 765));
+        QCOMPARE(c.lblProductName->size(), QSize(273, 51));
         const QFontMetrics fm(c.lblProductName->font());
-        QVERIFY(c.lblProductName->width() >= fm.horizontalAdvance(QStringLiteral("kies hier")));
-        QVERIFY(c.lblProductName->width() < fm.horizontalAdvance(QStringLiteral("kies hier ")) + 2);
-        QVERIFY(c.lblProductName->height() < 2 * fm.lineSpacing());
+        QVERIFY(fm.horizontalAdvance(QStringLiteral("kies hier")) <= c.lblProductName->width());
+        const QImage label = c.lblProductName->grab().toImage();
+        int first = label.width(), last = -1;
+        for (int x = 0; x < label.width(); ++x)
+            for (int y = 0; y < label.height(); ++y)
+                if (qGreen(label.pixel(x, y)) > 200) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+        QVERIFY(last > first);
+        QVERIFY2(std::abs(first - (label.width() - 1 - last)) <= 4,
+                 qPrintable(QStringLiteral("%1 %2").arg(first).arg(last)));
         // The buttons lie over the teacher picture, the label too.
         const QObjectList kids = c.Frame1->children();
         QVERIFY(kids.indexOf(c.imgLogo) < kids.indexOf(c.lblProductName));

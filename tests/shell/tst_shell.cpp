@@ -111,6 +111,28 @@ private slots:
         QVERIFY(!welcome().isShown());
         QVERIFY(!frame().aftrek2->isEnabled());
         QVERIFY(!frame().inUse());
+        // Out of use, the frame asks the window manager to keep it below the program's other windows.
+        QVERIFY(frame().windowHandle()->flags() & Qt::WindowStaysOnBottomHint);
+    }
+
+    // Only the frame can be minimised; the welcome window has its drawn border of one pixel.
+    void onlyTheFrameCanBeMinimisedAndTheWelcomeWindowHasItsBorder() {
+        start();
+        QVERIFY(frame().windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(frame().windowHandle()->flags() & Qt::WindowStaysOnBottomHint));
+        const QImage shot = welcome().grab().toImage();
+        QCOMPARE(shot.size(), QSize(746, 450));
+        for (const QPoint p : {QPoint(0, 0), QPoint(745, 0), QPoint(0, 449), QPoint(745, 449), QPoint(373, 449)})
+            QCOMPARE(QColor(shot.pixel(p)), QColor(Qt::black));
+        QVERIFY(QColor(shot.pixel(1, 1)) != QColor(Qt::black));
+
+        test::click(welcome().cmdkombinnen);
+        QVERIFY(!(menu().windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(menu().windowFlags() & Qt::WindowMaximizeButtonHint);
+        // A window manager that minimises it all the same (a key, its menu) gets it back at once.
+        menu().setWindowState(Qt::WindowMinimized);
+        QTRY_VERIFY(!menu().isMinimized());
+        QVERIFY(menu().isVisible());
     }
 
     void menuFocusStartsOnStopAndFollowsTheTabOrder() {
@@ -199,6 +221,7 @@ private slots:
         QVERIFY(frame().inUse());
         QVERIFY(frame().isEnabled());
         QVERIFY(frame().aftrek2->isEnabled());
+        QVERIFY(!(frame().windowHandle()->flags() & Qt::WindowStaysOnBottomHint));
         // In use again: "&Basis" brings the main menu back and locks the frame.
         frame().aftrek2->trigger();
         QVERIFY(menu().isVisible());
