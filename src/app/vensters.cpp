@@ -1,6 +1,7 @@
 #include "vensters.h"
 
 #include "exchange/register.h"
+#include "drills/register.h"
 #include "numberline/register.h"
 #include "shell/register.h"
 
@@ -10,6 +11,7 @@ void registerAllForms() {
     registerShellForms();
     registerExchangeForms();
     registerNumberlineForms();
+    registerDrillForms();
 }
 
 QStringList windowsNotBuiltYet() {

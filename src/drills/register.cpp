@@ -1,0 +1,5 @@
+#include "register.h"
+
+namespace zolp {
+void registerDrillForms() {}
+}  // namespace zolp
