@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Where the windows stand on a real desktop: the program under Xvfb with a window manager
-# (openbox), the main menu opened with Enter, then the "280 + 70" exercise. For each window it reads
-# the outer rectangle (the window manager's frame included) and compares it with the centring rule:
-# Left = (screen width - outer width) / 2, Top = (screen height - outer height) / 2, within a pixel.
+# The windows on a real desktop: the program under Xvfb with a window manager (openbox), the main
+# menu opened with Enter, then the "280 + 70" exercise.
+# - Placement: each window's outer rectangle (the window manager's frame included) against the
+#   centring rule Left = (screen width - outer width) / 2, Top = (screen height - outer height) / 2,
+#   within a pixel.
+# - The out-of-use frame stays behind: after clicks on its background and its menu bar, the exercise
+#   is still the top window.
+# - No window is lost: the exercise, minimised by the window manager, is back at once.
 #
-#   bash bench/placement/run.sh [build-dir]      (needs xvfb, openbox, xdotool and x11-utils)
+#   bash bench/desktop/run.sh [build-dir]      (needs xvfb, openbox, xdotool and x11-utils)
 set -euo pipefail
 build=${1:-build}
 program="$build/src/zolp"
@@ -51,4 +55,17 @@ read -r id x y < <(echo "$menu" | tail -n 1)
 xdotool mousemove $((x + 5160 / 15 + 30)) $((y + 4680 / 15 + 20)) click 1
 sleep 1
 check frmTbij "Zolp bij tientallen : optellen" | head -n 1
-[ "$fails" -eq 0 ] && echo "all centred" || { echo "$fails window(s) not centred"; exit 1; }
+
+top_window() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' | awk '{print $NF}' | xargs -I{} xprop -id {} WM_NAME | sed 's/.*= //'; }
+xdotool mousemove 5 400 click 1 && sleep 0.3   # the frame's background, left of the exercise
+xdotool mousemove 20 8 click 1 && sleep 0.3    # the frame's menu bar
+top=$(top_window)
+if [ "$top" = '"Zolp bij tientallen : optellen"' ]; then echo "frame stays behind: ok"
+else echo "frame stays behind: NO, $top is in front"; fails=$((fails + 1)); fi
+
+exercise=$(xdotool search --onlyvisible --name "Zolp bij tientallen : optellen" | head -n 1)
+xdotool windowminimize "$exercise"; sleep 0.7
+if xprop -id "$exercise" WM_STATE | grep -q "window state: Normal"; then echo "minimised exercise comes back: ok"
+else echo "minimised exercise comes back: NO"; fails=$((fails + 1)); fi
+
+[ "$fails" -eq 0 ] && echo "all well" || { echo "$fails check(s) failed"; exit 1; }
