@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build clang-format qt6-base-dev qt6-svg-dev libgl-dev
-          xvfb xauth fonts-liberation2 fonts-noto-color-emoji)
+          xvfb xauth fonts-liberation2)
 
 missing=()
 for p in "${packages[@]}"; do

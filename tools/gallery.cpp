@@ -13,15 +13,6 @@
 #include <QPainter>
 #include <cstdio>
 
-// Emoji names are shown by their code points: the label font has no colour glyphs.
-static QString label(const QString& name) {
-    if (!name.startsWith(QLatin1String("emoji:"))) return name;
-    QString out = QStringLiteral("emoji");
-    for (char32_t u : name.mid(6).toUcs4())
-        out += QStringLiteral(" U+%1").arg(quint32(u), 4, 16, QLatin1Char('0')).toUpper();
-    return out;
-}
-
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) {
@@ -70,7 +61,7 @@ int main(int argc, char** argv) {
         }
         p.setPen(Qt::black);
         p.drawText(cell.adjusted(4, 0, -4, -4), Qt::AlignBottom | Qt::AlignLeft,
-                   QStringLiteral("%1  %2x%3").arg(label(it.key())).arg(size.width()).arg(size.height()));
+                   QStringLiteral("%1  %2x%3").arg(it.key()).arg(size.width()).arg(size.height()));
     }
     p.end();
     const bool ok = sheet.save(QString::fromLocal8Bit(argv[1]));

@@ -2,11 +2,8 @@
 
 #include <QDirIterator>
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
-#include <QSet>
 #include <QSvgRenderer>
 #include <memory>
 
@@ -27,22 +24,6 @@ Cache& cache() {
 QString svgPath(const QString& name) { return QStringLiteral(":/assets/%1.svg").arg(name); }
 QString pngPath(const QString& name) { return QStringLiteral(":/assets/%1.png").arg(name); }
 
-QPixmap renderEmoji(const QString& text, QSize size, qreal dpr) {
-    QPixmap pm(size * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    // Named explicitly: a plain family lookup may fall back to a black-and-white glyph.
-    QFont f(QStringLiteral("Noto Color Emoji"));
-    f.setPixelSize(qMax(4, int(qMin(size.width(), size.height()) * 0.95)));
-    p.setFont(f);
-    p.drawText(QRectF(QPointF(0, 0), QSizeF(size)), Qt::AlignCenter, text);
-    return pm;
-}
-
 }  // namespace
 
 QPixmap get(const QString& name, QSize size, qreal dpr) {
@@ -51,10 +32,7 @@ QPixmap get(const QString& name, QSize size, qreal dpr) {
     if (auto it = c.pixmaps.constFind(key); it != c.pixmaps.constEnd()) return *it;
 
     QPixmap pm;
-    if (name.startsWith(QLatin1String("emoji:"))) {
-        const QString text = name.mid(6);
-        pm = renderEmoji(text, size, dpr);
-    } else if (QFile::exists(svgPath(name))) {
+    if (QFile::exists(svgPath(name))) {
         auto& r = c.renderers[name];
         if (!r) r = std::make_shared<QSvgRenderer>(svgPath(name));
         pm = QPixmap(size * dpr);

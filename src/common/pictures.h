@@ -1,7 +1,6 @@
 #pragma once
 // The one place that turns a picture's name into pixels. A picture is named by its asset path
-// without extension ("common/stop", "frmbasis/meisje") or, for everyday things and animals drawn
-// from the colour emoji font, as "emoji:<character>". Each is loaded once, when a window first
+// without extension ("common/stop", "frmbasis/meisje"). Each is loaded once, when a window first
 // asks for it, and cached per size and device pixel ratio.
 #include <QPixmap>
 #include <QSize>
