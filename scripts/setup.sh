@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build clang-format qt6-base-dev qt6-svg-dev libgl-dev
-          xvfb xauth fonts-liberation2)
+          xvfb xauth fonts-liberation2 fonts-comic-neue)
 
 missing=()
 for p in "${packages[@]}"; do
