@@ -16,15 +16,6 @@ void registerAllForms() {
 
 QStringList windowsNotBuiltYet() {
     return {
-        // exchange windows with ones
-        "frmTEbij",
-        "frmTEbij2",
-        "frmTEbij2a",
-        "frmTEbij1",
-        "frmTEaf",
-        "frmTEaf2",
-        "frmTEafb",
-        "frmTEaf1",
         // number line
         "frmzolpdraad",
         "frmzolpdraadmin",

@@ -5,5 +5,6 @@
 class frmTaf : public frmWisselT {
     Q_OBJECT
 public:
-    frmTaf() : frmWisselT(zolp::wissel::Naam::frmTaf) {}
+    static constexpr const zolp::wissel::Venster& rij = zolp::wissel::rij("frmTaf");
+    frmTaf() : frmWisselT(rij) {}
 };

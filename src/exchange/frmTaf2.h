@@ -5,5 +5,6 @@
 class frmTaf2 : public frmWisselT {
     Q_OBJECT
 public:
-    frmTaf2() : frmWisselT(zolp::wissel::Naam::frmTaf2) {}
+    static constexpr const zolp::wissel::Venster& rij = zolp::wissel::rij("frmTaf2");
+    frmTaf2() : frmWisselT(rij) {}
 };

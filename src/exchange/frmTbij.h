@@ -5,5 +5,6 @@
 class frmTbij : public frmWisselT {
     Q_OBJECT
 public:
-    frmTbij() : frmWisselT(zolp::wissel::Naam::frmTbij) {}
+    static constexpr const zolp::wissel::Venster& rij = zolp::wissel::rij("frmTbij");
+    frmTbij() : frmWisselT(rij) {}
 };

@@ -5,5 +5,6 @@
 class frmTbij2 : public frmWisselT {
     Q_OBJECT
 public:
-    frmTbij2() : frmWisselT(zolp::wissel::Naam::frmTbij2) {}
+    static constexpr const zolp::wissel::Venster& rij = zolp::wissel::rij("frmTbij2");
+    frmTbij2() : frmWisselT(rij) {}
 };

@@ -10,13 +10,12 @@ using namespace zolp::wissel;
 // ================================================================ the design
 //
 // Every number below is the design's: twips from the top left of the client area, colour numbers
-// &HBBGGRR, font sizes in points. The tables run back to front where their controls overlap.
+// &HBBGGRR, font sizes in points. The tables run back to front where their controls overlap. What
+// only one family has, the family builds (frmWisselT.cpp, frmWisselTE.cpp).
 
 namespace {
 
 const QString Arial = QStringLiteral("Arial");
-
-bool in(unsigned families, Familie f) { return (families & f) != 0; }
 
 // The result display stands at one of three places.
 int plaatsIndex(Familie f) { return f == TEBij ? 1 : f == TEAf ? 2 : 0; }
@@ -37,23 +36,18 @@ const SomLabel somlijn[] = {
     {"lblgetal2c", 7200, 1590, 630, ""}, {"lblgelijk2", 8760, 1215, 615, "="},
 };
 
-// Exchange arrows: shaft and two head lines, per family.
+// The hundreds exchange arrow: shaft and two head lines, per family.
 struct Pijl {
     int x1, y1, x2, y2;
 };
-struct Pijlen {
+struct PijlH {
     unsigned families;
-    Pijl h[3];  // lijnpijl1 (shaft), lijnpijl2, lijnpijl3
-    Pijl e[3];  // lijnpijlE1 (shaft), lijnpijlE2, lijnpijlE3
+    Pijl lijn[3];  // lijnpijl1 (shaft), lijnpijl2, lijnpijl3
 };
-const Pijlen pijlen[] = {
-    {TAf, {{6600, 1800, 5280, 1800}, {6240, 1440, 6600, 1800}, {6240, 2160, 6600, 1800}}, {}},
-    {TBij | TEBij,
-     {{6720, 2280, 5400, 2280}, {5400, 2280, 5880, 2040}, {5400, 2280, 5880, 2520}},
-     {{8520, 1440, 7920, 1440}, {7920, 1440, 8280, 1680}, {7920, 1440, 8280, 1200}}},
-    {TEAf,
-     {{6720, 2280, 5400, 2280}, {6360, 2040, 6720, 2280}, {6360, 2520, 6720, 2280}},
-     {{8520, 1440, 7920, 1440}, {8160, 1200, 8520, 1440}, {8160, 1680, 8520, 1440}}},
+const PijlH pijlenH[] = {
+    {TAf, {{6600, 1800, 5280, 1800}, {6240, 1440, 6600, 1800}, {6240, 2160, 6600, 1800}}},
+    {TBij | TEBij, {{6720, 2280, 5400, 2280}, {5400, 2280, 5880, 2040}, {5400, 2280, 5880, 2520}}},
+    {TEAf, {{6720, 2280, 5400, 2280}, {6360, 2040, 6720, 2280}, {6360, 2520, 6720, 2280}}},
 };
 
 // The result display: tens-only, tens-and-ones addition, tens-and-ones subtraction.
@@ -76,18 +70,15 @@ const Pop poppen[8] = {
 const Plek shppopPlek[3] = {{8040, 1080}, {8040, 3120}, {8040, 3120}};
 const Plek lblmemoPlek[3] = {{8160, 2760}, {8160, 4800}, {8160, 4800}};
 
-// Working lines on the blue panel, from the bottom up: each lies in front of the one below it.
+// The three shared working lines, from the bottom up (each in front of the one below it):
+// tens-only windows 1935 x 1095, tens-and-ones windows 1935 x 615.
 struct Werklijn {
     const char* naam;
-    unsigned families;
-    int topT, topTE;  // tens-only windows 1935 x 1095, tens-and-ones windows 1935 x 615
+    int topT, topTE;
 };
-const Werklijn werklijnen[] = {
-    {"lblsom", TE, 0, 5400},         {"lblEtot", TE, 0, 4560},        {"lblEbij", TE, 0, 3720},
-    {"Lbltotaal", Alle, 3600, 2880}, {"lblHerbij", Alle, 2520, 2040}, {"lblHbij", Alle, 1440, 1200},
-};
+const Werklijn werklijnen[] = {{"Lbltotaal", 3600, 2880}, {"lblHerbij", 2520, 2040}, {"lblHbij", 1440, 1200}};
 
-// Block slots: element i of each array, for i = 1..10 and for element 0.
+// Block slots: element i of each shared array, for i = 1..10 and for element 0.
 Plek plek100H(Familie f, int i) {
     if (i == 0) return (f & Af) ? Plek{4440, 1440} : Plek{6840, 1920};
     int top = (i % 2 == 1) ? 1440 : 2640;
@@ -100,16 +91,18 @@ Plek plek10T(Familie f, int i) {
     return {6840, 1320 + 240 * (i - 1)};
 }
 Plek plekbijT(int i) { return i == 0 ? Plek{1200, 6360} : Plek{6840, 4080 + 240 * (i - 1)}; }
-Plek plek1E(int i) { return {8400 + 240 * ((i - 1) / 2), (i % 2 == 1) ? 1200 : 1440}; }
-Plek plekbijE(int i) {
-    return i == 0 ? Plek{1440, 6120} : Plek{8400 + 240 * ((i - 1) / 2), (i % 2 == 1) ? 3960 : 4200};
-}
 
-const QSize Honderd(60, 60), Tien(60, 6), Een(10, 9);
+const QSize Honderd(60, 60), Tien(60, 6);
 
-Label* maakLabel(QWidget* parent, const QString& naam, int left, int top, int width, int height, quint32 back,
-                 quint32 fore, double punten, bool vet = false) {
-    auto* l = new Label(parent, naam, left, top, width, height);
+}  // namespace
+
+frmWissel::frmWissel(const Venster& rij) : venster_(rij) {}
+
+// ---------------------------------------------------------------- helpers for building
+
+frmWissel::Label* frmWissel::maakLabel(const QString& naam, int left, int top, int width, int height, quint32 back,
+                                       quint32 fore, double punten, bool vet) {
+    auto* l = new Label(this, naam, left, top, width, height);
     l->setBackColor(back);
     l->setForeColor(fore);
     l->setAlignment(Qt::AlignHCenter);
@@ -117,20 +110,52 @@ Label* maakLabel(QWidget* parent, const QString& naam, int left, int top, int wi
     return l;
 }
 
-Shape* maakPaneel(QWidget* parent, const char* naam, int left, int top, int width, int height, quint32 fill) {
-    auto* s = new Shape(parent, QString::fromLatin1(naam), left, top, width, height);
+frmWissel::Shape* frmWissel::maakPaneel(const char* naam, int left, int top, int width, int height, quint32 fill) {
+    auto* s = new Shape(this, QString::fromLatin1(naam), left, top, width, height);
     s->setFill(fill);
     s->setNoBorder();
     return s;
 }
 
-}  // namespace
+frmWissel::Picture* frmWissel::maakBlok(Blokken& array, const char* naam, int i, int left, int top,
+                                        const QString& picture, QSize pixels) {
+    auto* b = new Picture(this, arrayName(QString::fromLatin1(naam), i), left, top, int(twips(pixels.width())),
+                          int(twips(pixels.height())));
+    b->setPicture(picture, pixels);
+    b->hide();
+    array[size_t(i)] = b;
+    return b;
+}
 
-frmWissel::frmWissel(Naam naam) : venster_(wissel::venster(naam)) {}
+frmWissel::Label* frmWissel::maakTag(const char* naam, int left, const char* letter, quint32 back, quint32 fore) {
+    Label* l = maakLabel(QString::fromLatin1(naam), left, 4560, 1335, 975, back, fore, 36);
+    l->setCaption(QString::fromLatin1(letter));
+    l->hide();
+    alleTags_.push_back(l);
+    return l;
+}
+
+frmWissel::Button* frmWissel::maakStapknop(const char* naam) {
+    auto* b = new Button(this, QString::fromLatin1(naam), venster_.stapLeft, 4560, 1935, 975);
+    b->setBackColor(0x0080FF80);
+    b->setFont(designFont(Arial, 14.25));
+    b->hide();
+    alleStapknoppen_.push_back(b);
+    return b;
+}
+
+frmWissel::Line* frmWissel::maakLijn(const QString& naam, int x1, int y1, int x2, int y2) {
+    auto* l = new Line(this, naam, x1, y1, x2, y2, 5);
+    l->hide();
+    allePijlen_.push_back(l);
+    return l;
+}
+
+// ---------------------------------------------------------------- the shared controls
 
 void frmWissel::createControls() {
     const Familie f = venster_.familie;
-    const bool te = in(TE, f);
+    const bool te = (f & TE) != 0;
     const QString op = optellen() ? QStringLiteral("+") : QStringLiteral("-");
 
     setCaption(te ? (optellen() ? QStringLiteral("Zolp bij tientallen en eenheden : optellen")
@@ -143,15 +168,11 @@ void frmWissel::createControls() {
     Shape3 = new Shape(this, QStringLiteral("Shape3"), 0, 0, 11895, 975);
     Shape3->setFill(0x00D5006A);
     Shape3->setBorder(syscolour::WindowText, 1);
-    Shape1 = maakPaneel(this, "Shape1", 0, 960, 6135, 5655, 0x00808080);
-    Shape4 = maakPaneel(this, "Shape4", 9960, 960, 1935, venster_.shape4Height, 0x009F6B00);
-    if (te) {
-        Shape8 = f == TEBij ? maakPaneel(this, "Shape8", 8040, 960, 1935, 5655, 0x008C8C8C)
-                            : maakPaneel(this, "Shape8", 8400, 7080, 1935, 5655, 0x008C8C8C);
-        if (f == TEAf) Shape9 = maakPaneel(this, "Shape9", 8040, 960, 1935, 5655, 0x008C8C8C);
-    }
+    Shape1 = maakPaneel("Shape1", 0, 960, 6135, 5655, 0x00808080);
+    Shape4 = maakPaneel("Shape4", 9960, 960, 1935, venster_.shape4Height, 0x009F6B00);
     Shape7 = new Shape(this, QStringLiteral("Shape7"), 360, 4080, 5295, 2055, Shape::RoundedRectangle);
     Shape7->setBorder(0x00FFFFFF, 5);
+    maakEigen(Laag::panelen);
 
     // The sum line.
     Label** somLabels[] = {&lblgetal1,  &lblmin,  &lblgetal2,  &lblgelijk,
@@ -159,27 +180,18 @@ void frmWissel::createControls() {
     for (size_t i = 0; i < std::size(somlijn); ++i) {
         const SomLabel& s = somlijn[i];
         Label* l =
-            maakLabel(this, QString::fromLatin1(s.naam), s.left, 120, s.width, s.height, 0x00D5006A, 0x00FFFFFF, 27.75);
+            maakLabel(QString::fromLatin1(s.naam), s.left, 120, s.width, s.height, 0x00D5006A, 0x00FFFFFF, 27.75);
         l->setCaption(QString::fromLatin1(s.caption) == QLatin1String("op") ? op : QString::fromLatin1(s.caption));
         *somLabels[i] = l;
     }
 
     // The columns: their coloured labels are also the drag gates. lblT lies in front of lblbijT.
-    lblbijT = maakLabel(this, QStringLiteral("lblbijT"), 6240, 3840, 1695, 2655, 0x00006400, 0x00FFFFFF, 8.25);
-    lblT = maakLabel(this, QStringLiteral("lblT"), 6240, 1080, 1695, 2775, 0x000000C0, 0x00FFFFFF, 8.25);
-    lblH = maakLabel(this, QStringLiteral("lblH"), 120, 1080, 5895, 2775, 0x000000C0, 0x00FFFFFF, 8.25);
-    if (f == TEBij)
-        lblEent = maakLabel(this, QStringLiteral("lblEent"), 8280, 1080, 1335, 615, 0x000000C0, 0x00FFFFFF, 8.25);
-    if (f == TEAf)
-        lblshape2 = maakLabel(this, QStringLiteral("lblshape2"), 8280, 1080, 1335, 615, 0x000000C0, 0x00FFFFFF, 8.25);
-    if (te) {
-        Shape5 = maakPaneel(this, "Shape5", 8280, 3840, 1335, 615, 0x00006400);
-        Shape2 = f == TEBij ? maakPaneel(this, "Shape2", 8400, venster_.shape2Top, 1335, 615, 0x000000C0)
-                            : maakPaneel(this, "Shape2", 8280, 1920, 1335, 615, 0x000000C0);
-        Shape2->hide();
-    }
+    lblbijT = maakLabel(QStringLiteral("lblbijT"), 6240, 3840, 1695, 2655, 0x00006400, 0x00FFFFFF, 8.25);
+    lblT = maakLabel(QStringLiteral("lblT"), 6240, 1080, 1695, 2775, 0x000000C0, 0x00FFFFFF, 8.25);
+    lblH = maakLabel(QStringLiteral("lblH"), 120, 1080, 5895, 2775, 0x000000C0, 0x00FFFFFF, 8.25);
+    maakEigen(Laag::kolommen);
 
-    // The result display: box, puppets, memo (tens-and-ones: in front of Shape5, under the cubes).
+    // The result display: box, puppets, memo.
     const int p = plaatsIndex(f);
     shppop = new Shape(this, QStringLiteral("shppop"), shppopPlek[p].left, shppopPlek[p].top, 1815, 3375,
                        Shape::RoundedRectangle);
@@ -193,89 +205,59 @@ void frmWissel::createControls() {
         imgpop[i]->setPicture(QString::fromLatin1(pop.picture), pop.pixels);
         imgpop[i]->hide();
     }
-    lblmemo = maakLabel(this, QStringLiteral("lblmemo"), lblmemoPlek[p].left, lblmemoPlek[p].top, 1575, 1455,
-                        0x000000FF, 0x00FFFFFF, 15.75);
+    lblmemo = maakLabel(QStringLiteral("lblmemo"), lblmemoPlek[p].left, lblmemoPlek[p].top, 1575, 1455, 0x000000FF,
+                        0x00FFFFFF, 15.75);
     lblmemo->setCaption(QStringLiteral("fout"));
     lblmemo->hide();
 
     // Block pictures, each in front of its column; the exchange blocks in front of all others.
-    const QString honderd = QStringLiteral("common/honderd"), tien = QStringLiteral("common/tien"),
-                  een = QStringLiteral("common/een");
-    auto blok = [this](Blokken& array, const char* naam, int i, Plek plek, const QString& picture, QSize pixels) {
-        auto* b = new Picture(this, arrayName(QString::fromLatin1(naam), i), plek.left, plek.top,
-                              int(twips(pixels.width())), int(twips(pixels.height())));
-        b->setPicture(picture, pixels);
-        b->hide();
-        array[size_t(i)] = b;
-    };
-    for (int i = 1; i <= 10; ++i) blok(img100H, "img100H", i, plek100H(f, i), honderd, Honderd);
-    for (int i = 1; i <= 10; ++i) blok(img10T, "img10T", i, plek10T(f, i), tien, Tien);
-    for (int i = 0; i <= 10; ++i) blok(imgbijT, "imgbijT", i, plekbijT(i), tien, Tien);
-    if (te) {
-        for (int i = 1; i <= 10; ++i) blok(img1E, "img1E", i, plek1E(i), een, Een);
-        for (int i = 0; i <= 10; ++i) blok(imgbijE, "imgbijE", i, plekbijE(i), een, Een);
+    const QString honderd = QStringLiteral("common/honderd"), tien = QStringLiteral("common/tien");
+    for (int i = 1; i <= 10; ++i) {
+        const Plek pl = plek100H(f, i);
+        maakBlok(img100H, "img100H", i, pl.left, pl.top, honderd, Honderd);
     }
-    blok(img10T, "img10T", 0, plek10T(f, 0), tien, Tien);
-    blok(img100H, "img100H", 0, plek100H(f, 0), honderd, Honderd);
+    for (int i = 1; i <= 10; ++i) {
+        const Plek pl = plek10T(f, i);
+        maakBlok(img10T, "img10T", i, pl.left, pl.top, tien, Tien);
+    }
+    for (int i = 0; i <= 10; ++i) {
+        const Plek pl = plekbijT(i);
+        maakBlok(imgbijT, "imgbijT", i, pl.left, pl.top, tien, Tien);
+    }
+    maakEigen(Laag::blokken);
+    const Plek tien0 = plek10T(f, 0), honderd0 = plek100H(f, 0);
+    maakBlok(img10T, "img10T", 0, tien0.left, tien0.top, tien, Tien);
+    maakBlok(img100H, "img100H", 0, honderd0.left, honderd0.top, honderd, Honderd);
     img100H[0]->setAutoDrag(true);
-    if (te) img10T[0]->setAutoDrag(true);
     for (int i = 1; i <= 10; ++i) imgbijT[size_t(i)]->setAutoDrag(true);
+    alleBlokken_.insert(alleBlokken_.begin(), {&img100H, &img10T, &imgbijT});
 
-    // Exchange arrows, in front of the columns and blocks they cross.
-    for (const Pijlen& pijl : pijlen) {
-        if (!in(pijl.families, f)) continue;
+    // The hundreds exchange arrow, in front of the columns and blocks it crosses.
+    for (const PijlH& pijl : pijlenH) {
+        if ((pijl.families & f) == 0) continue;
         Line** h[] = {&lijnpijl1, &lijnpijl2, &lijnpijl3};
-        Line** e[] = {&lijnpijlE1, &lijnpijlE2, &lijnpijlE3};
         for (int i = 0; i < 3; ++i) {
-            const Pijl& a = pijl.h[i];
-            *h[i] = new Line(this, QStringLiteral("lijnpijl%1").arg(i + 1), a.x1, a.y1, a.x2, a.y2, 5);
-        }
-        if (te) {
-            for (int i = 0; i < 3; ++i) {
-                const Pijl& a = pijl.e[i];
-                *e[i] = new Line(this, QStringLiteral("lijnpijlE%1").arg(i + 1), a.x1, a.y1, a.x2, a.y2, 5);
-            }
+            const Pijl& a = pijl.lijn[i];
+            *h[i] = maakLijn(QStringLiteral("lijnpijl%1").arg(i + 1), a.x1, a.y1, a.x2, a.y2);
         }
     }
-    zetPijlH(false);
-    zetPijlE(false);
+    maakEigen(Laag::pijlen);
 
-    // Working lines.
-    if (venster_.label1)
-        Label1 = maakLabel(this, QStringLiteral("Label1"), 9960, 5760, 1935, 855, 0x009F6B00, 0x00FFFFFF, 12, true);
-    for (const Werklijn& w : werklijnen) {
-        if (!in(w.families, f)) continue;
-        const QString naam = QString::fromLatin1(w.naam);
-        const int top = !te ? w.topT : (naam == QLatin1String("lblsom") ? venster_.lblsomTop : w.topTE);
-        Label* l = maakLabel(this, naam, 9960, top, 1935, te ? 615 : 1095, 0x009F6B00, 0x00FFFFFF, 12, true);
-        if (naam == QLatin1String("lblsom")) lblsom = l;
-        else if (naam == QLatin1String("lblEtot")) lblEtot = l;
-        else if (naam == QLatin1String("lblEbij")) lblEbij = l;
-        else if (naam == QLatin1String("Lbltotaal")) Lbltotaal = l;
-        else if (naam == QLatin1String("lblHerbij")) lblHerbij = l;
-        else lblHbij = l;
+    // Working lines: the family's lower ones first.
+    maakEigen(Laag::werklijnen);
+    Label** lijnen[] = {&Lbltotaal, &lblHerbij, &lblHbij};
+    for (size_t i = 0; i < std::size(werklijnen); ++i) {
+        const Werklijn& w = werklijnen[i];
+        *lijnen[i] = maakLabel(QString::fromLatin1(w.naam), 9960, te ? w.topTE : w.topT, 1935, te ? 615 : 1095,
+                               0x009F6B00, 0x00FFFFFF, 12, true);
     }
 
-    // Column tags, sharing one place: tens-only H in front of T; otherwise E, T, H from the front.
-    const int tagLeft = te ? 840 : 600;
-    auto tag = [&](const char* naam, const char* letter, quint32 back, quint32 fore) {
-        Label* l = maakLabel(this, QString::fromLatin1(naam), tagLeft, 4560, 1335, 975, back, fore, 36);
-        l->setCaption(QString::fromLatin1(letter));
-        l->hide();
-        return l;
-    };
-    if (te) {
-        lbl100tje = tag("lbl100tje", "H", 0x00FF8080, 0x00FFFFFF);
-        lbl10tje = tag("lbl10tje", "T", 0x000080FF, 0x00FFFFFF);
-        lbl1tje = tag("lbl1tje", "E", 0x00FFFFFF, 0x00000000);
-    } else {
-        lbl10tje = tag("lbl10tje", "T", 0x000080FF, 0x00FFFFFF);
-        lbl100tje = tag("lbl100tje", "H", 0x00FF8080, 0x00FFFFFF);
-    }
+    // Column tags, sharing one place.
+    maakEigen(Laag::tags);
 
     // The bottom bar.
-    Shape6 = maakPaneel(this, "Shape6", 0, 6600, 12975, 1335, 0x00FFA74F);
-    lbluitleg = maakLabel(this, QStringLiteral("lbluitleg"), 0, 6600, 4095, 1215, 0x009F6B00, 0x00FFFFFF, 15.75, true);
+    Shape6 = maakPaneel("Shape6", 0, 6600, 12975, 1335, 0x00FFA74F);
+    lbluitleg = maakLabel(QStringLiteral("lbluitleg"), 0, 6600, 4095, 1215, 0x009F6B00, 0x00FFFFFF, 15.75, true);
     lbluitleg->setToolTip(QStringLiteral("leg uit"));
     Image1 = new Picture(this, QStringLiteral("Image1"), 11160, 7320, 480, 420);
     Image1->setPicture(QStringLiteral("common/hondje"), QSize(32, 28));
@@ -288,20 +270,9 @@ void frmWissel::createControls() {
     txtuitkomst->setText(QStringLiteral("?"));
     txtuitkomst->setEnabled(!venster_.antwoordvakUit);
 
-    auto stapknop = [&](const char* naam) {
-        auto* b = new Button(this, QString::fromLatin1(naam), venster_.stapLeft, 4560, 1935, 975);
-        b->setBackColor(0x0080FF80);
-        b->setFont(designFont(Arial, 14.25));
-        b->hide();
-        return b;
-    };
-    cmdbijTien = stapknop("cmdbijTien");
-    cmdrestT = stapknop("cmdrestT");
-    if (te) {
-        cmdbijEen = stapknop("cmdbijEen");
-        cmdrestEen = stapknop("cmdrestEen");
-        if (venster_.restEenTip) cmdrestEen->setToolTip(QString::fromUtf8(venster_.restEenTip));
-    }
+    cmdbijTien = maakStapknop("cmdbijTien");
+    cmdrestT = maakStapknop("cmdrestT");
+    maakEigen(Laag::stapknoppen);
 
     auto knop = [&](const char* naam, int left, quint32 back, const char* picture, const char* tip) {
         auto* b = new Button(this, QString::fromLatin1(naam), left, 6960, 1815, 855);
@@ -315,9 +286,7 @@ void frmWissel::createControls() {
     cmdcontrole->hide();
     Cmdstop = knop("Cmdstop", 8160, 0x00000080, "common/stop", "stop !");
 
-    std::vector<QWidget*> tabs{Cmdstop, cmdcontrole, cmdStart, cmdbijTien, txtuitkomst, cmdrestT};
-    if (te) tabs.insert(tabs.end(), {cmdbijEen, cmdrestEen});
-    setTabOrder(tabs);
+    setTabOrder(tabVolgorde());
     setClientSize(11880, 7935);
 
     // Events.
@@ -327,10 +296,6 @@ void frmWissel::createControls() {
     connect(txtuitkomst, &TextBox::Click, this, &frmWissel::txtuitkomst_Click);
     connect(cmdbijTien, &Button::Click, this, [this] { cmdbijTien_Click(); });
     connect(cmdrestT, &Button::Click, this, [this] { cmdrestT_Click(); });
-    if (te) {
-        connect(cmdbijEen, &Button::Click, this, [this] { cmdbijEen_Click(); });
-        connect(cmdrestEen, &Button::Click, this, [this] { cmdrestEen_Click(); });
-    }
     for (int i = 0; i <= 10; ++i) {
         connect(img100H[size_t(i)], &Picture::Click, this, [this, i] { img100H_Click(i); });
         connect(img10T[size_t(i)], &Picture::Click, this, [this, i] { img10T_Click(i); });
@@ -340,8 +305,10 @@ void frmWissel::createControls() {
     onDragDrop(lblH, [this](QWidget* s, QPoint xy) { lblH_DragDrop(s, xy); });
     onDragOver(lblH, [this](QWidget* s, QPoint xy, DragState st) { lblH_DragOver(s, xy, st); });
     onDragOver(lblT, [this](QWidget* s, QPoint xy, DragState st) { lblT_DragOver(s, xy, st); });
-    if (lblshape2)
-        onDragOver(lblshape2, [this](QWidget* s, QPoint xy, DragState st) { lblshape2_DragOver(s, xy, st); });
+}
+
+std::vector<QWidget*> frmWissel::tabVolgorde() const {
+    return {Cmdstop, cmdcontrole, cmdStart, cmdbijTien, txtuitkomst, cmdrestT};
 }
 
 // ================================================================ opening and activation
@@ -381,40 +348,26 @@ void frmWissel::beginstand() {
     lblmemo->setCaption(QString());
     lblmemo->hide();
 
-    if (b.teDeel) {
-        zet(img1E, 1, 10, false);
-        Shape5->show();
-        for (Label* l : {lblEtot, lblEbij, lblsom}) l->setCaption(QString());
-        for (Button* k : {cmdbijEen, cmdrestEen, cmdrestT, cmdbijTien}) k->hide();
-        Shape8->show();
-    }
-    if (b.imgbijEWeg) zet(imgbijE, 1, 10, false);
-    if (b.tienWisselWeg) {
-        zetPijlE(false);
-        img10T[0]->hide();
-    }
-    if (b.tagEWeg) lbl1tje->hide();
+    beginstandFamilie();
     if (b.kolommenAan) {
         lblH->setEnabled(true);
         lblT->setEnabled(true);
     }
-    if (b.shape2Aan) lblshape2->setEnabled(true);
 }
 
 // ================================================================ start, stop, answer box
 
-frmWissel::Button* frmWissel::stapKnop(Stap stap) const {
-    switch (stap) {
-    case Stap::bijTien: return cmdbijTien;
-    case Stap::restT: return cmdrestT;
-    case Stap::bijEen: return cmdbijEen;
-    case Stap::restEen: return cmdrestEen;
-    }
-    return cmdbijTien;
-}
+frmWissel::Button* frmWissel::stapKnop(Stap stap) const { return stap == Stap::restT ? cmdrestT : cmdbijTien; }
 
 void frmWissel::cmdStart_Click() {
     beginstand();
+    // The reset leaves alone what the steps hide themselves; after steps out of their order some of
+    // it can still show. Nothing of the last sum may stand beside the new one.
+    for (const Blokken* blokken : alleBlokken_) zet(*blokken, 0, 10, false);
+    for (Line* l : allePijlen_) l->hide();
+    for (Label* tag : alleTags_) tag->hide();
+    for (Button* knop : alleStapknoppen_) knop->hide();
+    cmdcontrole->hide();
 
     // The answer box takes no input until the last rest step opens it.
     txtuitkomst->setEnabled(true);
@@ -422,7 +375,7 @@ void frmWissel::cmdStart_Click() {
     txtuitkomst->setBackColor(0x00FFFFFF);
     txtuitkomst->setEnabled(false);
 
-    (venster_.eersteTagE ? lbl1tje : lbl10tje)->show();
+    eersteTag()->show();
 
     herzaai();
     trek();
@@ -431,8 +384,10 @@ void frmWissel::cmdStart_Click() {
     lblgetal1->setCaption(QString::number(getal1));
     lblgetal2->setCaption(QString::number(getal2));
 
+    // Every step button carries this sum's amount from now on, also one that a step out of order
+    // shows before its turn.
+    stapBedragen();
     Button* eerste = stapKnop(venster_.eersteStap);
-    zetKnop(eerste, teken() + QString::number(eersteStapBedrag()));
     eerste->show();
 
     // The first step button is visible by now, so the focus leaves the start button for it.
@@ -458,9 +413,8 @@ void frmWissel::cmdcontrole_Click() {
     // A stop can leave the check button visible with the sum line empty: there is no sum to check.
     const std::optional<int> F = eersteGetal();
     if (!F) return;
-    const bool te = (venster_.familie & TE) != 0;
 
-    if (te) Shape8->hide();
+    voorControle();
     if (txtuitkomst->text().isEmpty()) txtuitkomst->setText(QStringLiteral("0"));
     if (!leesAntwoord(txtuitkomst->text())) txtuitkomst->setText(QStringLiteral("0"));
     const double antwoord = leesAntwoord(txtuitkomst->text()).value_or(0.0);
@@ -489,11 +443,10 @@ void frmWissel::cmdcontrole_Click() {
         lblmemo->show();
     }
 
-    (te ? lblsom : Lbltotaal)
-        ->setCaption(QString::number(bereikt(*F)) + op + QString::number(laatsteRest()) + QStringLiteral(" = ") +
-                     QString::number(uitkomst));
+    laatsteWerklijn()->setCaption(QString::number(bereikt(*F)) + op + QString::number(laatsteRest()) +
+                                  QStringLiteral(" = ") + QString::number(uitkomst));
 
-    if (venster_.familie == TEAf) zet(imgbijE, 0, 10, false);
+    naControle();
     cmdcontrole->hide();
     Cmdstop->show();
     cmdStart->show();
@@ -514,6 +467,11 @@ void frmWissel::zet(const Blokken& blokken, int van, int tot, bool zichtbaar) {
         if (Picture* b = blokken[size_t(i)]) b->setVisible(zichtbaar);
 }
 
+void frmWissel::toonAlleen(const Blokken& blokken, int van, int tot, int toonVan, int toonTot) {
+    for (int i = qMax(van, 0); i <= qMin(tot, 10); ++i)
+        if (Picture* b = blokken[size_t(i)]) b->setVisible(i >= toonVan && i <= toonTot);
+}
+
 void frmWissel::zetKnop(Button* knop, const QString& caption) {
     // A drag step runs on every mouse move; an unchanged caption must not repaint the button.
     if (knop->Caption() != caption) knop->setCaption(caption);
@@ -530,12 +488,7 @@ void frmWissel::antwoordOpen() {
     cmdcontrole->show();
 }
 
-void frmWissel::zetPijlH(bool zichtbaar) {
-    for (Line* l : {lijnpijl1, lijnpijl2, lijnpijl3})
-        if (l) l->setVisible(zichtbaar);
-}
-
-void frmWissel::zetPijlE(bool zichtbaar) {
-    for (Line* l : {lijnpijlE1, lijnpijlE2, lijnpijlE3})
+void frmWissel::zetPijl(const std::array<Line*, 3>& pijl, bool zichtbaar) {
+    for (Line* l : pijl)
         if (l) l->setVisible(zichtbaar);
 }

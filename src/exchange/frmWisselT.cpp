@@ -2,46 +2,19 @@
 
 #include "common/random.h"
 
-#include <tuple>
-
 using namespace zolp;
 using namespace zolp::wissel;
 
-namespace {
+frmWisselT::frmWisselT(const Venster& rij) : frmWissel(rij), t_(std::get<TDeel>(rij.deel)) {}
 
-const TVenster& tVenster(Naam naam) {
-    static const TVenster frmTbij{.honderdtal = -1, .tKolomStap = false};
-    static const TVenster frmTbij2{.honderdtal = 0, .tKolomStap = false};
-    static const TVenster frmTaf{.honderdtal = -1, .tKolomStap = false};
-    static const TVenster frmTaf2{.honderdtal = 1, .tKolomStap = true};
-    switch (naam) {
-    case Naam::frmTbij: return frmTbij;
-    case Naam::frmTbij2: return frmTbij2;
-    case Naam::frmTaf: return frmTaf;
-    case Naam::frmTaf2: return frmTaf2;
-    default: break;
-    }
-    qFatal("not a tens-only exchange window");
+// The tens-only windows add only their column tags: H in front of T.
+void frmWisselT::maakEigen(Laag laag) {
+    if (laag != Laag::tags) return;
+    lbl10tje = maakTag("lbl10tje", 600, "T", 0x000080FF, 0x00FFFFFF);
+    lbl100tje = maakTag("lbl100tje", 600, "H", 0x00FF8080, 0x00FFFFFF);
 }
-
-}  // namespace
-
-frmWisselT::frmWisselT(Naam naam) : frmWissel(naam), t_(tVenster(naam)) {}
 
 // ---------------------------------------------------------------- start
-
-SomT zolp::wissel::trekSomT(RandomSource& r, int vastHonderdtal, bool plus) {
-    SomT s{};
-    s.honderdtal = vastHonderdtal < 0 ? trekGetal(r, 8, 1) : vastHonderdtal;
-    std::tie(s.tiental1, s.tiental2) =
-        trekPaar(r, {9, 1}, {9, 1}, [plus](int a, int b) { return plus ? a + b >= 11 : a < b; });
-    s.getal1 = 100 * s.honderdtal + 10 * s.tiental1;
-    s.getal2 = 10 * s.tiental2;
-    s.bijTien = plus ? 100 - 10 * s.tiental1 : 10 * s.tiental1;
-    s.restT = s.tiental2 - s.bijTien / 10;
-    s.uitkomst = plus ? s.getal1 + s.getal2 : s.getal1 - s.getal2;
-    return s;
-}
 
 void frmWisselT::trek() {
     const SomT s = trekSomT(randomSource(), t_.honderdtal, optellen());
@@ -54,6 +27,11 @@ void frmWisselT::trek() {
     restT = qint16(s.restT);
     if (!optellen()) overT = qint16(10 - restT);
     uitkomst = qint16(s.uitkomst);
+}
+
+void frmWisselT::stapBedragen() {
+    zetKnop(cmdbijTien, teken() + QString::number(bijTien));
+    zetKnop(cmdrestT, teken() + QString::number(10 * restT));
 }
 
 void frmWisselT::toonSom() {

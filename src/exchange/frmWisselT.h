@@ -4,29 +4,7 @@
 // H column, the tens rest step. Subtraction (frmTaf, frmTaf2): step to the hundred, the exchange
 // hundred pressed or dragged into the T column, the tens rest step.
 #include "frmWissel.h"
-
-namespace zolp {
-class RandomSource;
-}
-
-namespace zolp::wissel {
-// What the tens-only windows of one family do differently.
-struct TVenster {
-    int honderdtal;   // the hundreds digit: 0 or more fixed, -1 drawn from 1..8
-    bool tKolomStap;  // frmTaf2: a drag over the T column closes it (the T-column drag step)
-};
-
-// A tens-only sum: the hundreds digit (drawn or fixed), the tens digits as a pair that crosses the
-// hundred (addition: t1 + t2 >= 11; subtraction: t1 < t2), and what the steps need of them.
-struct SomT {
-    int honderdtal, tiental1, tiental2;
-    int getal1, getal2;
-    int bijTien;  // the step to the hundred
-    int restT;    // the tens left after it
-    int uitkomst;
-};
-SomT trekSomT(RandomSource& r, int honderdtal, bool optellen);
-}  // namespace zolp::wissel
+#include "sommen.h"
 
 class frmWisselT : public frmWissel {
     Q_OBJECT
@@ -41,11 +19,12 @@ public:
     void lblT_DragOver(QWidget* Source, QPoint XY, zolp::DragState State) override;
 
 protected:
-    explicit frmWisselT(zolp::wissel::Naam naam);
+    explicit frmWisselT(const zolp::wissel::Venster& rij);
 
+    void maakEigen(Laag laag) override;
     void trek() override;
     void toonSom() override;
-    int eersteStapBedrag() const override { return bijTien; }
+    void stapBedragen() override;
     int bereikt(int F) const override { return optellen() ? F + bijTien : F - bijTien; }
     int laatsteRest() const override { return 10 * restT; }
 
@@ -54,5 +33,5 @@ private:
     void kolomHStap();  // subtraction: a drag over the H column
     void kolomTStap();  // frmTaf2: a drag over the T column
 
-    const zolp::wissel::TVenster& t_;
+    const zolp::wissel::TDeel& t_;
 };

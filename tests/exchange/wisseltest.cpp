@@ -44,6 +44,30 @@ std::vector<float> som(const QString& venster, int h, int t1, int t2, int pop) {
     return somTbij(h, t1, t2, pop);
 }
 
+std::vector<float> somTE(const QString& venster, int h, int t1, int t2, int e1, int e2, int pop) {
+    std::vector<float> r;
+    auto cijfer = [&](int d) { r.push_back(test::digit(d, 9, 1)); };
+    if (venster == QLatin1String("frmTEaf")) {
+        for (int d : {h, t1, t2, e1, e2}) r.push_back(test::digit(d, 8, 1));
+    } else {
+        if (venster == QLatin1String("frmTEbij")) r.push_back(test::digit(h, 8, 1));
+        if (venster != QLatin1String("frmTEbij1") && venster != QLatin1String("frmTEaf1")) {
+            cijfer(t1);
+            cijfer(t2);
+        }
+        cijfer(e1);
+        cijfer(e2);
+    }
+    r.push_back(test::digit(pop, 8, 0));
+    return r;
+}
+
+frmWisselTE* te(frmWissel* f) {
+    auto* t = qobject_cast<frmWisselTE*>(f);
+    if (!t) test::fail(f->objectName() + QStringLiteral(" is no tens-and-ones window"));
+    return t;
+}
+
 void speel(frmWissel* f, const QString& acties) {
     for (const QString& a : acties.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString actie = a.trimmed();
@@ -96,7 +120,10 @@ QString leeg(const QString& s) { return s.isEmpty() ? QStringLiteral("_") : s; }
 
 QString blokken(frmWissel* f) {
     QString s = QStringLiteral("H %1, T %2, bijT %3").arg(reeks(f->img100H), reeks(f->img10T), reeks(f->imgbijT));
+    auto* t = qobject_cast<frmWisselTE*>(f);
+    if (t) s += QStringLiteral(", E %1, bijE %2").arg(reeks(t->img1E), reeks(t->imgbijE));
     if (!f->lijnpijl1->isHidden()) s += QStringLiteral(", pijl");
+    if (t && !t->lijnpijlE1->isHidden()) s += QStringLiteral(", pijlE");
     return s;
 }
 
@@ -104,7 +131,11 @@ QString kolommen(frmWissel* f) {
     auto k = [](const Label* l) {
         return l->isHidden() ? QStringLiteral("0") : l->isEnabled() ? QStringLiteral("+") : QStringLiteral("-");
     };
-    return QStringLiteral("H%1 T%2 bijT%3").arg(k(f->lblH), k(f->lblT), k(f->lblbijT));
+    QString s = QStringLiteral("H%1 T%2 bijT%3").arg(k(f->lblH), k(f->lblT), k(f->lblbijT));
+    if (auto* t = qobject_cast<frmWisselTE*>(f))
+        s += QStringLiteral(" E%1 bijE%2")
+                 .arg(k(t->lblEent ? t->lblEent : t->lblshape2), t->Shape5->isHidden() ? "0" : "+");
+    return s;
 }
 
 QString som(frmWissel* f) {
@@ -124,7 +155,8 @@ QString vak(frmWissel* f) {
 
 QString knoppen(frmWissel* f) {
     QStringList s;
-    for (const Button* b : {f->cmdrestEen, f->cmdbijEen, f->cmdrestT, f->cmdbijTien})
+    auto* t = qobject_cast<frmWisselTE*>(f);
+    for (const Button* b : {t ? t->cmdrestEen : nullptr, t ? t->cmdbijEen : nullptr, f->cmdrestT, f->cmdbijTien})
         if (b && !b->isHidden()) s << QStringLiteral("%1 '%2'").arg(b->objectName(), b->Caption());
     for (const Button* b : {f->cmdcontrole, f->cmdStart, f->Cmdstop})
         if (!b->isHidden()) s << b->objectName();
@@ -133,15 +165,21 @@ QString knoppen(frmWissel* f) {
 
 QString tag(frmWissel* f) {
     QStringList s;
-    // Tens-only: H lies in front of T.
-    for (const Label* l : {f->lbl1tje, f->lbl100tje, f->lbl10tje})
-        if (l && !l->isHidden()) s << l->Caption();
+    // Tens-only: H lies in front of T; tens and ones: E, T, H from the front.
+    auto* t = qobject_cast<frmWisselTE*>(f);
+    const std::vector<const Label*> tags = t ? std::vector<const Label*>{t->lbl1tje, f->lbl10tje, f->lbl100tje}
+                                             : std::vector<const Label*>{f->lbl100tje, f->lbl10tje};
+    for (const Label* l : tags)
+        if (!l->isHidden()) s << l->Caption();
     return s.isEmpty() ? QStringLiteral("-") : s.join(QLatin1Char(' '));
 }
 
 QString werk(frmWissel* f) {
-    return QStringLiteral("%1 | %2 | %3")
-        .arg(leeg(f->lblHbij->Caption()), leeg(f->lblHerbij->Caption()), leeg(f->Lbltotaal->Caption()));
+    QStringList s;
+    for (const Label* l : {f->lblHbij, f->lblHerbij, f->Lbltotaal}) s << leeg(l->Caption());
+    if (auto* t = qobject_cast<frmWisselTE*>(f))
+        for (const Label* l : {t->lblEbij, t->lblEtot, t->lblsom}) s << leeg(l->Caption());
+    return s.join(QStringLiteral(" | "));
 }
 
 QString poppen(frmWissel* f) {

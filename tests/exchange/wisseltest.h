@@ -3,6 +3,7 @@
 // written as a short script, and reading the board back as short texts that can be put next to
 // the worked examples.
 #include "exchange/frmWissel.h"
+#include "exchange/frmWisselTE.h"
 #include "support/testsupport.h"
 
 #include <QString>
@@ -24,6 +25,13 @@ std::vector<float> somTbij2(int tiental1, int tiental2, int pop = 0);
 std::vector<float> somTaf(int honderdtal, int tiental1, int tiental2, int pop = 0);  // frmTaf
 std::vector<float> somTaf2(int tiental1, int tiental2, int pop = 0);
 std::vector<float> som(const QString& venster, int honderdtal, int tiental1, int tiental2, int pop = 0);
+// A tens-and-ones sum, the digits in the order the window draws them (a digit the window does not
+// draw is left out of the script; frmTEaf draws each digit from 1 to 8).
+std::vector<float> somTE(const QString& venster, int honderdtal, int tiental1, int tiental2, int eenheid1, int eenheid2,
+                         int pop = 0);
+
+// The window as a tens-and-ones window; fails the test when it is not one.
+frmWisselTE* te(frmWissel* f);
 
 // Plays a child's actions, separated by ';':
 //   start | stop | controle       the start, stop or check button
@@ -36,14 +44,18 @@ std::vector<float> som(const QString& venster, int honderdtal, int tiental1, int
 void speel(frmWissel* f, const QString& acties);
 
 // The board as text.
-QString blokken(frmWissel* f);   // "H 1-2 X, T 1-8, bijT 1-7, pijl": visible slots, X = element 0
-QString kolommen(frmWissel* f);  // "H+ T0 bijT+": + visible and enabled, - disabled, 0 hidden
-QString som(frmWissel* f);       // "280 + 70 = _ + _ =": the sum line, _ for an empty caption
-QString vak(frmWissel* f);       // "[?] dicht", "[] focus": the answer box
-QString knoppen(frmWissel* f);   // visible buttons, the step buttons front to back with captions
-QString tag(frmWissel* f);       // visible column tags, front to back, or "-"
-QString werk(frmWissel* f);      // the working lines, "_" for empty, joined by " | "
-QString poppen(frmWissel* f);    // visible puppets: "imgpop(3)" or "-"
+// "H 1-2 X, T 1-8, bijT 1-7, pijl": visible slots, X = element 0; the tens-and-ones windows add the
+// E column and the second-number ones, "E 1-9, bijE 1-7", and their arrow "pijlE".
+QString blokken(frmWissel* f);
+// "H+ T0 bijT+": + visible and enabled, - disabled, 0 hidden; the tens-and-ones windows add the top
+// of the E column and the second-number ones area, "E+ bijE+".
+QString kolommen(frmWissel* f);
+QString som(frmWissel* f);      // "280 + 70 = _ + _ =": the sum line, _ for an empty caption
+QString vak(frmWissel* f);      // "[?] dicht", "[] focus": the answer box
+QString knoppen(frmWissel* f);  // visible buttons, the step buttons front to back with captions
+QString tag(frmWissel* f);      // visible column tags, front to back, or "-"
+QString werk(frmWissel* f);     // the working lines from the top, "_" for empty, joined by " | "
+QString poppen(frmWissel* f);   // visible puppets: "imgpop(3)" or "-"
 
 // What a board should show; a field left empty is not looked at.
 struct Stand {
