@@ -59,6 +59,11 @@ public:
     // Controls stand inside the window's one-pixel border where it draws one.
     QPoint clientOrigin() const override;
 
+    // What the window knows must hold of its own state (the sum line and the board agree, at most
+    // one bird, ...): empty when all is well, else what is wrong. Long random test runs ask it after
+    // every event.
+    virtual QString zelfcontrole() const { return {}; }
+
     // The outer size in pixels, the window manager's frame included (for a window not yet on
     // screen, the frame seen on the program's other windows).
     QSize outerPixelSize() const;
