@@ -16,13 +16,6 @@ void registerAllForms() {
 
 QStringList windowsNotBuiltYet() {
     return {
-        // number line
-        "frmzolpdraad",
-        "frmzolpdraadmin",
-        "frmzolpdraad2b",
-        "frmzolpdraad2minb",
-        "frmzolpdraad2",
-        "frmzolpdraad2min",
         // drills
         "frmtraining40",
         "frmtrainingmin20",
