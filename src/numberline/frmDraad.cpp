@@ -373,3 +373,50 @@ void frmDraad::zetVogel(int p) {
 }
 
 void frmDraad::groen(int p) { Shpdraad[size_t(p)]->setFill(Groen); }
+
+// ================================================================ the self-check
+
+QString frmDraad::zelfcontrole() const {
+    QStringList fout;
+    int vogels = 0, groene = 0;
+    for (int p = 0; p < Plaatsen; ++p) {
+        const bool groenOp = Shpdraad[size_t(p)]->FillColor() == Groen;
+        groene += groenOp;
+        if (!imghum[size_t(p)]->isHidden()) {
+            ++vogels;
+            if (!groenOp) fout << QStringLiteral("the bird on %1 sits on a grey dot").arg(p);
+        }
+    }
+    if (vogels > 1) fout << QStringLiteral("%1 birds").arg(vogels);
+
+    QStringList knoppen;
+    for (const Button* b : {cmdStart, cmdnaar10, cmdverder, cmdstop2})
+        if (!b->isHidden()) knoppen << b->objectName();
+    const QString zichtbaar = knoppen.join(QLatin1Char(' '));
+    static const QStringList stappen{QStringLiteral("cmdStart"), QStringLiteral("cmdStart cmdstop2"),
+                                     QStringLiteral("cmdnaar10"), QStringLiteral("cmdverder")};
+    if (!stappen.contains(zichtbaar)) fout << QStringLiteral("buttons: ") + zichtbaar;
+
+    if (getal2 != 0) {  // a sum has been drawn
+        const Getallen g = getallen();
+        for (int p = 0; p < Plaatsen; ++p)
+            if (Shpdraad[size_t(p)]->FillColor() == Groen && p != g.start && p != 10 && p != g.eind)
+                fout << QStringLiteral("dot %1 is green").arg(p);
+        auto zelfde = [&](const Label* l, int waarde) {
+            if (!l->Caption().isEmpty() && l->Caption() != QString::number(waarde))
+                fout << QStringLiteral("%1 shows %2, not %3").arg(l->objectName(), l->Caption()).arg(waarde);
+        };
+        zelfde(lblgetal1b, g.eerste);
+        zelfde(lblgetal2b, g.naarTien);
+        zelfde(lbltot10b, g.naarTien);
+        zelfde(lblgetal2c, g.rest);
+        zelfde(lblverder10b, g.rest);
+        zelfde(lbluitkomst, g.uitkomst);
+        const int basis = honderdtallen + tientallen;
+        if (getalLabel[0]->Caption() != QString::number(basis))
+            fout << QStringLiteral("the wire starts at %1, not %2").arg(getalLabel[0]->Caption()).arg(basis);
+    } else if (groene > 0) {
+        fout << QStringLiteral("green dots before the first sum");
+    }
+    return fout.join(QStringLiteral("; "));
+}

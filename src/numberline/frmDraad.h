@@ -110,6 +110,10 @@ public:
     Shape* stipVerder() const { return shpstip[optellen() ? 0 : 2]; }
     Shape* stipGetal2c() const { return shpstip[1]; }
 
+    // At most one bird, on a green dot; green only where the current sum has been; the visible
+    // buttons one of the steps; the numbers on the screen those of the current sum.
+    QString zelfcontrole() const override;
+
     void cmdStart_Click();
     void cmdnaar10_Click();
     void cmdverder_Click();

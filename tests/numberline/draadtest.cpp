@@ -167,6 +167,7 @@ void vergelijk(frmDraad* f, const Stand& v, const QString& na) {
     kijk("number labels", v.getallen, getallen(f));
     kijk("buttons", v.knoppen, knoppen(f));
     kijk("focus", v.focus, focus());
+    kijk("self-check", QString(), f->zelfcontrole());
 }
 
 }  // namespace draadtest

@@ -39,7 +39,8 @@ QString getallen(frmDraad* f);   // number labels: "40..60" when they count up b
 QString knoppen(frmDraad* f);    // visible buttons: cmdStart cmdnaar10 cmdverder cmdstop2
 QString focus();                 // the focused widget's name, or "-"
 
-// What a board should show; a field left empty is not looked at.
+// What a board should show; a field left empty is not looked at. The window's own self-check must
+// hold as well.
 struct Stand {
     std::optional<QString> som{}, splitsing{}, stippen{}, groen{}, vogel{}, getallen{}, knoppen{}, focus{};
 };
