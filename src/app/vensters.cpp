@@ -1,7 +1,7 @@
 #include "vensters.h"
 
-#include "exchange/register.h"
 #include "drills/register.h"
+#include "exchange/register.h"
 #include "numberline/register.h"
 #include "shell/register.h"
 
@@ -14,16 +14,6 @@ void registerAllForms() {
     registerDrillForms();
 }
 
-QStringList windowsNotBuiltYet() {
-    return {
-        // drills
-        "frmtraining40",
-        "frmtrainingmin20",
-        "frmtraining100",
-        "frmtrainingmin100",
-        "frmtraining1000",
-        "frmtrainingmin1000",
-    };
-}
+QStringList windowsNotBuiltYet() { return {}; }
 
 }  // namespace zolp
