@@ -513,3 +513,46 @@ void frmTraining::beoordeel() {
         }
     }
 }
+
+// ================================================================ self-check
+
+QString frmTraining::zelfcontrole() const {
+    if (!isLoaded()) return {};
+    int rood = 0, zichtbaar = 0, starts = 0;
+    for (const Button* b : cmdcijfer) {
+        if (b->BackColor() == Rood) ++rood;
+        if (!b->isHidden()) ++zichtbaar;
+    }
+    for (const Button* b : cmdStart)
+        if (!b->isHidden()) ++starts;
+    if (rood > 1) return QStringLiteral("%1 range buttons are red").arg(rood);
+    if (starts > 1) return QStringLiteral("%1 start buttons are visible").arg(starts);
+    if (seconden < 0 || seconden > 60) return QStringLiteral("%1 seconds left").arg(seconden);
+    if (lbltelop->Caption() != QString::number(samenJuist))
+        return QStringLiteral("the running total shows %1 but is %2").arg(lbltelop->Caption()).arg(samenJuist);
+    if (velden.uitkomst != uitkomstVan(venster(), velden.getal1, velden.getal2))
+        return QStringLiteral("the expected answer %1 is not that of the sum").arg(velden.uitkomst);
+
+    if (!tmrval->Enabled()) {
+        // Between rounds: no sum, no answer, the way out.
+        if (Tmrchrono->Enabled() && Tmrchrono->Interval() > 0)
+            return QStringLiteral("the countdown runs without a round");
+        if (Cmdstop->isHidden()) return QStringLiteral("no stop button between rounds");
+        if (txtAntwoord->isEnabled()) return QStringLiteral("the answer box takes input between rounds");
+        if (!lblvalprobleem->isHidden()) return QStringLiteral("a sum is shown between rounds");
+        if (!cmdoeifout->isHidden()) return QStringLiteral("the oops button is shown between rounds");
+        return {};
+    }
+    // A round runs.
+    if (!Tmrchrono->running()) return QStringLiteral("sums fall without a countdown");
+    if (!Cmdstop->isHidden()) return QStringLiteral("the stop button is shown during a round");
+    if (starts > 0) return QStringLiteral("a start button is shown during a round");
+    if (!txtAntwoord->isEnabled()) return QStringLiteral("the answer box is disabled during a round");
+    if (lblvalprobleem->isHidden() || !Picpaddestoel->isHidden()) return QStringLiteral("the sum is not in sight");
+    if (rood != 1 || zichtbaar != 1) return QStringLiteral("the chosen range is not alone and red during a round");
+    if (lblvalprobleem->Caption() != somTekst())
+        return QStringLiteral("the playfield shows %1 for %2").arg(lblvalprobleem->Caption(), somTekst());
+    if (lblvalprobleem->Top() + lblvalprobleem->Height() > Picture1->ScaleHeight())
+        return QStringLiteral("the sum has fallen out of the playfield");
+    return {};
+}

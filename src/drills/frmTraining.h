@@ -111,6 +111,9 @@ public:
     void tmrval_Timer();
     void Tmrchrono_Timer();
 
+    // A round runs from its first sum to the tick that ends it; the window's controls must agree.
+    QString zelfcontrole() const override;
+
 protected:
     explicit frmTraining(zolp::drills::Venster venster);
 

@@ -265,6 +265,7 @@ private slots:
         QCOMPARE(startknoppen(f), QStringLiteral("-"));  // also in the two-row windows
         goed(f);
         QCOMPARE(f->Lbltotaal->Caption(), QStringLiteral("1"));
+        QCOMPARE(f->zelfcontrole(), QString());
         test::advance(999);
         QVERIFY(f->tmrval->Enabled());
         QVERIFY(f->Cmdstop->isHidden());
@@ -284,6 +285,7 @@ private slots:
         QCOMPARE(f->seconden, qint16(0));
         QCOMPARE(f->lblmemo->Caption(), QStringLiteral(" Dat is te traag"));
         QCOMPARE(potloden(f), QStringLiteral("rood geel blauw"));
+        QCOMPARE(f->zelfcontrole(), QString());
 
         // Nothing runs after the round: the sum stays hidden where it was, the rating stays.
         const double top = f->lblvalprobleem->Top();
@@ -306,6 +308,26 @@ private slots:
         QCOMPARE(f->Lblchrono->Caption(), QStringLiteral("59"));
         test::advance(60'000);
         QCOMPARE(f->lblmemo->Caption(), QStringLiteral(" Dat is te traag"));
+    }
+
+    // The window's own check, which long random runs ask after every event, sees a round that has
+    // lost its way.
+    void theSelfCheckSeesABrokenRound() {
+        vasteBron();
+        frmTraining* f = open(QStringLiteral("frmtraining1000"));
+        QCOMPARE(f->zelfcontrole(), QString());
+        kies(f, 10);
+        start(f, 10);
+        test::advance(2000);
+        QCOMPARE(f->zelfcontrole(), QString());
+        f->Cmdstop->show();
+        QCOMPARE(f->zelfcontrole(), QStringLiteral("the stop button is shown during a round"));
+        f->Cmdstop->hide();
+        f->cmdcijfer[3]->setBackColor(255);
+        QCOMPARE(f->zelfcontrole(), QStringLiteral("2 range buttons are red"));
+        f->cmdcijfer[3]->setBackColor(0x80FF);
+        f->Tmrchrono->setEnabled(false);
+        QCOMPARE(f->zelfcontrole(), QStringLiteral("sums fall without a countdown"));
     }
 
     // The rating as the window shows it: the text on its strip, and the pencils.
