@@ -96,6 +96,27 @@ void speel(frmWissel* f, const QString& acties) {
     }
 }
 
+void speelNormaal(frmWissel* f, QStringList* knoppen) {
+    auto* t = qobject_cast<frmWisselTE*>(f);
+    for (int stap = 0; stap < 12; ++stap) {
+        if (!f->cmdcontrole->isHidden()) return;
+        Button* knop = nullptr;
+        for (Button* b : {t ? t->cmdrestEen : nullptr, t ? t->cmdbijEen : nullptr, f->cmdrestT, f->cmdbijTien})
+            if (!knop && b && !b->isHidden()) knop = b;
+        if (knop) {
+            if (knoppen) *knoppen << knop->Caption();
+            test::click(knop);
+        } else if (!f->img100H[0]->isHidden()) {
+            test::click(f->img100H[0]);
+        } else if (t && !f->img10T[0]->isHidden()) {
+            test::click(f->img10T[0]);
+        } else {
+            test::fail(f->objectName() + QStringLiteral(": nothing to press on the way to the answer"));
+        }
+    }
+    test::fail(f->objectName() + QStringLiteral(": the answer did not open"));
+}
+
 namespace {
 
 QString reeks(const frmWissel::Blokken& a) {

@@ -42,6 +42,10 @@ frmWisselTE* te(frmWissel* f);
 //   sleep <control> > <x>,<y>     ... onto a place of the window, in twips
 //   typ <text>                    typing into the answer box
 void speel(frmWissel* f, const QString& acties);
+// Works the sum on the board in the normal order, up to the open answer box: presses the step
+// button in front, or else the exchange block that waits; the captions of the step buttons pressed
+// are added to `knoppen`.
+void speelNormaal(frmWissel* f, QStringList* knoppen = nullptr);
 
 // The board as text.
 // "H 1-2 X, T 1-8, bijT 1-7, pijl": visible slots, X = element 0; the tens-and-ones windows add the
