@@ -324,6 +324,41 @@ private slots:
     }
     void outOfOrder() { workedExamples(); }
 
+    // Mended: the start of a sum clears what the last sum left on the board and gives every step
+    // button the new sum's amount. Each row is the shortest way that showed a leftover.
+    void nextStartClearsTheLastSum_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<std::vector<float>>("trek");
+        QTest::addColumn<Stappen>("stappen");
+        auto twee = [](std::vector<float> a, const std::vector<float>& b) {
+            a.insert(a.end(), b.begin(), b.end());
+            return a;
+        };
+        QTest::newRow("frmTbij: the exchange hundred in the T column and the H tag")
+            << QStringLiteral("frmTbij") << twee(somTbij(2, 8, 7), somTbij(5, 3, 9))
+            << Stappen{{"start; klik img100H(1); klik cmdrestT; klik cmdbijTien; typ 350; controle",
+                        {.blokken = "H 1-3 X, T -, bijT 1-5, pijl", .tag = "H"}},
+                       {"start", {.blokken = "H 1-5, T 1-3, bijT 1-9", .knoppen = "cmdbijTien '+ 70'", .tag = "T"}}};
+        QTest::newRow("frmTaf: the exchange hundred")
+            << QStringLiteral("frmTaf") << twee(somTaf(3, 2, 6), somTaf(6, 5, 7))
+            << Stappen{{"start; klik cmdbijTien; sleep img100H(0) > lblH;"
+                        "klik cmdrestT; typ 260; controle",
+                        {.blokken = "H 1-2 X, T 1-6, bijT 1-6"}},
+                       {"start", {.blokken = "H 1-6, T 1-5, bijT -", .knoppen = "cmdbijTien '- 50'", .tag = "T"}}};
+        QTest::newRow("frmTaf: the last sum's step button")
+            << QStringLiteral("frmTaf") << twee(somTaf(3, 2, 6), somTaf(6, 5, 7))
+            << Stappen{{"start; klik img100H(1); klik cmdrestT;"
+                        "typ 260; controle; klik img100H(1)",
+                        {.knoppen = "cmdrestT '- 40' cmdbijTien '- 20' "
+                                    "cmdStart Cmdstop"}},
+                       {"start",
+                        {.blokken = "H 1-6, T 1-5, bijT -",
+                         .knoppen = "cmdbijTien '- 50'",
+                         .tag = "T",
+                         .uitleg = "\r\nklik op  - 50"}}};
+    }
+    void nextStartClearsTheLastSum() { workedExamples(); }
+
     // Mended: after a stop the sum line is empty; a step that would read the first number from it
     // does nothing. Each row leaves a control visible that the stop's reset does not hide.
     void nothingToReadAfterStop_data() {

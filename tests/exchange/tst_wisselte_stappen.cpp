@@ -512,6 +512,302 @@ private slots:
         }
         QVERIFY(!DragEngine::instance().dragging());
     }
+
+    // No handler checks the stage of the sum: what the blocks and columns do out of order.
+    void outOfOrder_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<std::vector<float>>("trek");
+        QTest::addColumn<Stappen>("stappen");
+        const std::vector<float> s259 = somTE("frmTEbij", 2, 5, 7, 9, 7), s255 = somTE("frmTEaf", 2, 5, 8, 5, 7);
+        const QString vanStart =
+            QStringLiteral("start; klik cmdbijTien; klik img100H(0); klik cmdrestT; klik cmdbijEen");
+
+        rij("frmTEbij: a hundred square right after the start makes the hundreds exchange", "frmTEbij", s259,
+            {{"start; klik img100H(1)",
+              {.blokken = "H 1-3, T -, bijT 1-7, E 1-9, bijE 1-7",
+               .kolommen = "H- T- bijT+ E+ bijE+",
+               .som = "259 + 77 = 309 + _ =",
+               .knoppen = "cmdrestT '+ 20' cmdbijTien '+ 50'",
+               .tag = "T",
+               .werk = "_ | 259 + 50 = 309 | _ | _ | _ | _",
+               .uitleg = "\r\nklik op  + 20"}}});
+        rij("frmTEbij: a second-number ten bar over the T column makes the tens exchange", "frmTEbij", s259,
+            {{"start; sleep imgbijT(1) > lblT",
+              {.blokken = "H 1-2, T 1-5 10, bijT 1-7, E 1-9, bijE 1-7",
+               .kolommen = "H+ T- bijT+ E+ bijE+",
+               .som = "259 + 77 = 330 + _ =",
+               .knoppen = "cmdrestEen '+ 6' cmdbijTien '+ 50'",
+               .tag = "E",
+               .uitleg = KlikOpStart}}});
+        rij("frmTEbij: between sums a hundred square makes the hundreds exchange again", "frmTEbij", s259,
+            {{vanStart + QStringLiteral("; klik img10T(0); klik cmdrestEen; typ 336; controle; klik img100H(1)"),
+              {.blokken = "H 1-3, T -, bijT -, E 1-6, bijE -",
+               .som = "259 + 77 = 309 + 6 =",
+               .knoppen = "cmdrestT '+ 20' cmdStart Cmdstop",
+               .tag = "T",
+               .uitleg = "\r\nklik op  + 20"}}});
+        // A drag over the H column where no square lies, from below the T column.
+        rij("frmTEbij2: a second-number ten bar over the H column makes the hundreds exchange", "frmTEbij2",
+            somTE("frmTEbij2", 0, 8, 5, 9, 6),
+            {{"start; sleep imgbijT(1) > 3000,3700",
+              {.blokken = "H 1, T -, bijT 1-5, E 1-9, bijE 1-6",
+               .knoppen = "cmdrestT '+ 30' cmdbijTien '+ 20'",
+               .uitleg = "\r\nklik op  + 30"}}});
+        rij("frmTEbij2a: the same drag does nothing: the H column has no handler", "frmTEbij2a",
+            somTE("frmTEbij2a", 0, 2, 1, 9, 5),
+            {{"start; sleep imgbijT(1) > 3000,3700",
+              {.blokken = "H -, T 1-2, bijT 1, E 1-9, bijE 1-5",
+               .kolommen = "H+ T+ bijT+ E+ bijE+",
+               .knoppen = "cmdrestT '+ 10'",
+               .uitleg = "\r\nklik op  + 10"}}});
+        rij("frmTEbij2a: a second-number ten bar over the T column makes the tens exchange first", "frmTEbij2a",
+            somTE("frmTEbij2a", 0, 2, 1, 9, 5),
+            {{"start; sleep imgbijT(1) > lblT",
+              {.blokken = "H -, T 1-2 10, bijT 1, E 1-9, bijE 1-5",
+               .som = "29 + 15 = 40 + _ =",
+               .knoppen = "cmdrestEen '+ 4' cmdrestT '+ 10'",
+               .tag = "E",
+               .uitleg = "\r\nklik op  + 4"}},
+             {"klik cmdrestEen; klik cmdrestT",
+              {.blokken = "H -, T 1-3 10, bijT -, E 1-9, bijE -",
+               .som = "29 + 15 = 39 + 4 =",
+               .knoppen = "cmdbijEen '+ 1' cmdcontrole",
+               .werk = "_ | _ | 29 + 10 = 39 | _ | _ | _"}}});
+        rij("frmTEbij2: a ten bar names cmdrestT in the explanation, and nothing else", "frmTEbij2",
+            somTE("frmTEbij2", 0, 8, 5, 9, 6),
+            {{"start; klik img10T(1)",
+              {.blokken = "H -, T 1-8, bijT 1-5, E 1-9, bijE 1-6",
+               .knoppen = "cmdbijTien '+ 20'",
+               .uitleg = "\r\nklik op  + 30"}}});
+        rij("frmTEbij1: a ten bar does nothing", "frmTEbij1", somTE("frmTEbij1", 0, 0, 0, 5, 8),
+            {{"start; klik cmdbijEen; klik img10T(0); klik img10T(10)",
+              {.blokken = "H -, T 10, bijT -, E -, bijE 1-3",
+               .knoppen = "cmdrestEen '+ 3'",
+               .uitleg = "\r\nklik op  + 3"}}});
+
+        rij("frmTEaf: a hundred square before the step to the hundred makes the hundreds exchange", "frmTEaf", s255,
+            {{"start; klik img100H(1)",
+              {.blokken = "H 1-2, T 1-10, bijT -, E 1-5, bijE -",
+               .kolommen = "H- T+ bijT+ E+ bijE+",
+               .som = "255 - 87 = _ - _ =",
+               .knoppen = "cmdrestT '- 30' cmdbijTien '- 50'",
+               .tag = "T",
+               .werk = "_ | 255 - 50 = 205 | _ | _ | _ | _",
+               .uitleg = "\r\nklik op  - 30"}}});
+        rij("frmTEaf: a first-number ten bar right after the start makes the tens exchange", "frmTEaf", s255,
+            {{"start; klik img10T(1)",
+              {.blokken = "H 1-2, T 1-6, bijT -, E 1-10, bijE -",
+               .kolommen = "H+ T+ bijT+ E- bijE+",
+               .knoppen = "cmdrestEen '- 2' cmdbijTien '- 50'",
+               .tag = "E",
+               .uitleg = "\r\nklik op  - 2"}}});
+        // Released on the place of ten bar 4, which the hundreds exchange shows on the way.
+        rij("frmTEaf: the exchange hundred let go over a ten bar just shown makes the tens exchange", "frmTEaf", s255,
+            {{"start; klik cmdbijTien; sleep img100H(0) > 7290,2445",
+              {.blokken = "H 1, T 1-6, bijT 1-5, E 1-10, bijE -",
+               .som = "255 - 87 = 205 - 37 =",
+               .knoppen = "cmdrestEen '- 2'",
+               .tag = "E",
+               .werk = "50 - 50 = 0 | 255 - 50 = 205 | _ | _ | _ | _",
+               .uitleg = "\r\nklik op  - 2"}},
+             {"klik cmdrestEen; typ 168; controle",
+              {.blokken = "H 1, T 1-6, bijT 1-5, E 1-8, bijE -",
+               .knoppen = "cmdStart Cmdstop",
+               .werk = "50 - 50 = 0 | 255 - 50 = 205 | _ | _ | _ | 170 - 2 = 168"}}});
+        // Let go on the T column beside the bars: the hundreds exchange ran again on the way.
+        rij("frmTEaf: the exchange ten let go before the E column", "frmTEaf", s255,
+            {{vanStart + QStringLiteral("; sleep img10T(0) > 7850,2000"),
+              {.blokken = "H 1, T 1-10 X, bijT 1-8, E -, bijE 1-5, pijlE",
+               .kolommen = "H- T+ bijT+ E+ bijE+",
+               .knoppen = "cmdrestT '- 30'",
+               .tag = "T",
+               .uitleg = "\r\nklik op  - 30"}},
+             {"klik cmdrestT",
+              {.blokken = "H 1, T 1-6 X, bijT 1-8, E -, bijE 1-5, pijlE",
+               .som = "255 - 87 = 175 - 7 =",
+               .knoppen = "cmdbijEen '- 5'",
+               .tag = "E"}},
+             {"klik img10T(0)",
+              {.blokken = "H 1, T 1-6, bijT 1-8, E 1-10, bijE 1-5", .knoppen = "cmdrestEen '- 2' cmdbijEen '- 5'"}}});
+        rij("frmTEaf: after the check a ten bar opens the answer again for a second check", "frmTEaf", s255,
+            {{vanStart + QStringLiteral("; klik img10T(0); klik cmdrestEen; typ 160; controle; klik img10T(1)"),
+              {.blokken = "H 1, T 1-6, bijT 1-8, E 1-10, bijE -",
+               .vak = "[160] dicht",
+               .knoppen = "cmdrestEen '- 2' cmdStart Cmdstop",
+               .tag = "E"}},
+             {"klik cmdrestEen; typ 168; controle",
+              {.blokken = "H 1, T 1-6, bijT 1-8, E 1-8, bijE -",
+               .vak = "[168] dicht",
+               .knoppen = "cmdStart Cmdstop",
+               .uitleg = Einde}}});
+
+        rij("frmTEafb: a ten bar right after the start makes the tens exchange", "frmTEafb",
+            somTE("frmTEafb", 0, 4, 1, 1, 6),
+            {{"start; klik img10T(1)",
+              {.blokken = "H -, T 1-2, bijT -, E 1-10, bijE -",
+               .knoppen = "cmdrestEen '- 5'",
+               .tag = "E",
+               .uitleg = "\r\nklik op  - 5"}}});
+        rij("frmTEafb: the H and T columns take no drag; the top of the E column does", "frmTEafb",
+            somTE("frmTEafb", 0, 4, 1, 1, 6),
+            {{"start; klik cmdrestT; sleep imgbijT(1) > lblT; sleep imgbijT(1) > lblH",
+              {.blokken = "H -, T 1-3, bijT 1, E 1, bijE -", .knoppen = "cmdbijEen '- 1'", .tag = "E"}},
+             {"sleep imgbijT(1) > lblshape2",
+              {.blokken = "H -, T 1-2, bijT 1, E 1-10, bijE -",
+               .kolommen = "H+ T+ bijT+ E- bijE+",
+               .knoppen = "cmdrestEen '- 5' cmdbijEen '- 1'"}}});
+        rij("frmTEafb 21 - 15: the exchange ten is the last ten", "frmTEafb", somTE("frmTEafb", 0, 2, 1, 1, 5),
+            {{"start; klik cmdrestT; klik cmdbijEen",
+              {.blokken = "H -, T X, bijT 1, E -, bijE 1, pijlE", .som = "21 - 15 = 10 - 4 ="}},
+             {"klik img10T(0); klik cmdrestEen; typ 6; controle",
+              {.blokken = "H -, T -, bijT 1, E 1-6, bijE -",
+               .knoppen = "cmdStart Cmdstop",
+               .werk = "_ | _ | 21 - 10 = 11 | 1 - 1 = 0  | 11 - 1 = 10 | 10 - 4 = 6"}}});
+        rij("frmTEaf1: a click on its one ten bar makes the tens exchange", "frmTEaf1",
+            somTE("frmTEaf1", 0, 1, 0, 2, 7),
+            {{"start; klik img10T(1)",
+              {.blokken = "H -, T -, bijT -, E 1-10, bijE -",
+               .som = "12 - 7 = 12 - _ =",
+               .knoppen = "cmdrestEen '- 5' cmdbijEen '- 2'",
+               .tag = "E",
+               .uitleg = "\r\nklik op  - 5"}}});
+    }
+    void outOfOrder() { workedExamples(); }
+
+    // Mended: the start clears what the last sum left and gives every step button this sum's
+    // amount; a drop runs an exchange only while the column a drag would run it on is open. Each
+    // row is the shortest way that showed the fault.
+    void mended_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<std::vector<float>>("trek");
+        QTest::addColumn<Stappen>("stappen");
+        auto twee = [](std::vector<float> a, const std::vector<float>& b) {
+            a.insert(a.end(), b.begin(), b.end());
+            return a;
+        };
+
+        // Left by the last sum: an exchange block, an arrow, a column tag.
+        rij("frmTEbij: the exchange hundred and the H tag", "frmTEbij",
+            twee(somTE("frmTEbij", 2, 5, 7, 9, 7), somTE("frmTEbij", 6, 3, 9, 4, 8)),
+            {{"start; sleep imgbijT(1) > lblT; klik cmdrestEen; klik cmdbijTien; typ 336; controle",
+              {.blokken = "H 1-2 X, T -, bijT 1-2, E 1-9, bijE -, pijl", .tag = "H"}},
+             {"start",
+              {.blokken = "H 1-6, T 1-3, bijT 1-9, E 1-4, bijE 1-8",
+               .knoppen = "cmdbijTien '+ 70'",
+               .tag = "T",
+               .uitleg = NieuwH}}});
+        rij("frmTEbij2a: the E tag", "frmTEbij2a",
+            twee(somTE("frmTEbij2a", 0, 2, 1, 9, 5), somTE("frmTEbij2a", 0, 5, 3, 6, 7)),
+            {{"start; sleep imgbijT(1) > lblT; klik cmdrestEen; klik cmdrestT; typ 44; controle", {.tag = "E"}},
+             {"start",
+              {.blokken = "H -, T 1-5, bijT 1-3, E 1-6, bijE 1-7", .knoppen = "cmdrestT '+ 30'", .tag = "T"}}});
+        rij("frmTEaf: the exchange hundred and the H tag", "frmTEaf",
+            twee(somTE("frmTEaf", 2, 5, 8, 5, 7), somTE("frmTEaf", 7, 1, 3, 2, 6)),
+            {{"start; klik img10T(1); klik cmdrestEen; klik cmdbijTien; typ 168; controle",
+              {.blokken = "H 1 X, T -, bijT 1-5, E 1-8, bijE -, pijl", .tag = "H"}},
+             {"start", {.blokken = "H 1-7, T 1, bijT -, E 1-2, bijE -", .knoppen = "cmdbijTien '- 10'", .tag = "T"}}});
+        rij("frmTEafb: the E tag", "frmTEafb", twee(somTE("frmTEafb", 0, 4, 1, 1, 6), somTE("frmTEafb", 0, 9, 2, 5, 8)),
+            {{"start; klik img10T(1); klik cmdrestEen; klik img10T(1); typ 25; controle", {.tag = "E"}},
+             {"start", {.blokken = "H -, T 1-9, bijT -, E 1-5, bijE -", .knoppen = "cmdrestT '- 20'", .tag = "T"}}});
+        rij("frmTEaf1: the exchange ten, its arrow and the T tag", "frmTEaf1",
+            twee(somTE("frmTEaf1", 0, 1, 0, 2, 7), somTE("frmTEaf1", 0, 1, 0, 6, 9)),
+            {{"start; klik img10T(1); klik cmdrestEen; klik cmdbijEen; typ 5; controle",
+              {.blokken = "H -, T X, bijT -, E -, bijE -, pijlE", .tag = "T"}},
+             {"start", {.blokken = "H -, T 1, bijT -, E 1-6, bijE -", .knoppen = "cmdbijEen '- 6'", .tag = "E"}}});
+
+        // A step button shown before its turn carries this sum's amount, not an empty caption or the
+        // last sum's.
+        rij("frmTEafb: cmdrestEen in the first sum", "frmTEafb", somTE("frmTEafb", 0, 4, 1, 1, 6),
+            {{"start; klik img10T(1)", {.knoppen = "cmdrestEen '- 5'", .uitleg = "\r\nklik op  - 5"}}});
+        rij("frmTEafb: cmdrestEen in the next sum", "frmTEafb",
+            twee(somTE("frmTEafb", 0, 4, 1, 1, 6), somTE("frmTEafb", 0, 9, 2, 5, 8)),
+            {{"start; klik cmdrestT; klik cmdbijEen; klik img10T(0); klik cmdrestEen; typ 25; controle; start;"
+              "klik img10T(1)",
+              {.knoppen = "cmdrestEen '- 3'", .uitleg = "\r\nklik op  - 3"}}});
+        rij("frmTEbij2a: the step prompt of a ten bar", "frmTEbij2a", somTE("frmTEbij2a", 0, 2, 1, 9, 5),
+            {{"start; klik img10T(1)", {.knoppen = "cmdrestT '+ 10'", .uitleg = "\r\nklik op  + 4"}}});
+
+        // A drop does not run again an exchange that closed its own column.
+        rij("frmTEbij: the exchange ten let go on a hundred square", "frmTEbij", somTE("frmTEbij", 2, 5, 7, 9, 7),
+            {{"start; klik cmdbijTien; klik img100H(0); klik cmdrestT; klik cmdbijEen; sleep img10T(0) > img100H(1)",
+              {.blokken = "H 1-3, T 1-2 10, bijT -, E -, bijE 1-6",
+               .kolommen = "H- T- bijT0 E+ bijE+",
+               .som = "259 + 77 = 330 + _ =",
+               .knoppen = "cmdrestEen '+ 6'",
+               .tag = "E"}}});
+        rij("frmTEafb: after the ones, a ten bar dropped on a ten bar does nothing; a click still works", "frmTEafb",
+            somTE("frmTEafb", 0, 4, 1, 1, 6),
+            {{"start; klik cmdrestT; klik cmdbijEen; klik img10T(0); klik cmdrestEen; sleep imgbijT(1) > img10T(1)",
+              {.blokken = "H -, T 1-2, bijT 1, E 1-5, bijE 1-6",
+               .kolommen = "H+ T+ bijT+ E- bijE+",
+               .knoppen = "cmdcontrole",
+               .tag = "-",
+               .uitleg = Vul}},
+             {"klik img10T(1)",
+              {.blokken = "H -, T 1-2, bijT 1, E 1-10, bijE 1-6",
+               .knoppen = "cmdrestEen '- 5' cmdcontrole",
+               .tag = "E",
+               .uitleg = "\r\nklik op  - 5"}}});
+    }
+    void mended() { workedExamples(); }
+
+    // Mended: after a stop the sum line is empty; nothing that the stop's reset leaves visible runs
+    // a step any more.
+    void nothingRunsAfterStop_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<std::vector<float>>("trek");
+        QTest::addColumn<QString>("totDeStop");
+        QTest::addColumn<QString>("daarna");
+        QTest::addColumn<QString>("knoppenDaarna");
+
+        QTest::newRow("frmTEbij: the exchange hundred, pressed")
+            << "frmTEbij" << somTE("frmTEbij", 2, 5, 7, 9, 7)
+            << "start; sleep imgbijT(1) > lblT; klik cmdrestEen; klik cmdbijTien; typ 336; controle"
+            << "klik img100H(0)"
+            << "cmdStart Cmdstop";
+        QTest::newRow("frmTEbij: the exchange hundred, dragged")
+            << "frmTEbij" << somTE("frmTEbij", 2, 5, 7, 9, 7)
+            << "start; sleep imgbijT(1) > lblT; klik cmdrestEen; klik cmdbijTien; typ 336; controle"
+            << "sleep img100H(0) > lblH"
+            << "cmdStart Cmdstop";
+        QTest::newRow("frmTEaf1: the exchange ten, pressed")
+            << "frmTEaf1" << somTE("frmTEaf1", 0, 1, 0, 2, 7)
+            << "start; klik img10T(1); klik cmdrestEen; klik cmdbijEen; typ 5; controle"
+            << "klik img10T(0)"
+            << "cmdStart Cmdstop";
+        QTest::newRow("frmTEaf1: the exchange ten, dragged")
+            << "frmTEaf1" << somTE("frmTEaf1", 0, 1, 0, 2, 7)
+            << "start; klik img10T(1); klik cmdrestEen; klik cmdbijEen; typ 5; controle"
+            << "sleep img10T(0) > lblshape2"
+            << "cmdStart Cmdstop";
+        QTest::newRow("frmTEafb: the check button")
+            << "frmTEafb" << somTE("frmTEafb", 0, 4, 1, 1, 6)
+            << "start; klik cmdrestT; klik cmdbijEen; klik img10T(0); klik cmdrestEen; typ 25; controle;"
+               "klik img10T(1); klik cmdrestEen"
+            << "klik txtuitkomst; typ 25; controle"
+            << "cmdcontrole cmdStart Cmdstop";
+    }
+    void nothingRunsAfterStop() {
+        QFETCH(QString, venster);
+        QFETCH(std::vector<float>, trek);
+        QFETCH(QString, totDeStop);
+        QFETCH(QString, daarna);
+        QFETCH(QString, knoppenDaarna);
+        frmWissel* f = openVanMenu(venster);
+        test::scriptRandom(trek);
+        speel(f, totDeStop + QStringLiteral("; stop; open"));
+        QCOMPARE(som(f).count(QLatin1Char('_')), 4);
+        const QString blokkenVoor = blokken(f), werkVoor = werk(f), tagVoor = tag(f),
+                      uitlegVoor = f->lbluitleg->Caption();
+        speel(f, daarna);
+        QCOMPARE(blokken(f), blokkenVoor);
+        QCOMPARE(werk(f), werkVoor);
+        QCOMPARE(tag(f), tagVoor);
+        QCOMPARE(f->lbluitleg->Caption(), uitlegVoor);
+        QCOMPARE(som(f).count(QLatin1Char('_')), 4);
+        QCOMPARE(knoppen(f), knoppenDaarna);
+        QVERIFY(f->lblmemo->isHidden());
+    }
 };
 
 QTEST_MAIN(tst_wisselte_stappen)
