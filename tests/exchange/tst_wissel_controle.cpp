@@ -1,5 +1,6 @@
-// The answer check of the tens-only exchange windows on a table of typed answers: the colours,
-// the memo, the last working line, the reward puppet, the answer box and the buttons afterwards.
+// The answer check of the exchange windows on a table of typed answers: the colours, the memo, the
+// last working line, the reward puppet, the answer box and the buttons afterwards; in the
+// tens-and-ones windows also the grey panel and the second number's cubes.
 #include "wisseltest.h"
 
 #include <QApplication>
@@ -101,6 +102,106 @@ private slots:
         // Disabled now: a click in the box no longer empties it.
         speel(f, QStringLiteral("probeer txtuitkomst"));
         QCOMPARE(f->txtuitkomst->text(), vakNa);
+    }
+
+    // The tens-and-ones windows: the last working line is lblsom, from the round ten reached
+    // before the ones rest step; frmTEbij leaves its explanation line as the last step wrote it.
+    void checkTensAndOnes_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<std::vector<float>>("trek");
+        QTest::addColumn<QString>("getypt");
+        QTest::addColumn<QString>("vakNa");
+        QTest::addColumn<bool>("goed");
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("werklijn");
+        QTest::addColumn<QString>("uitleg");
+        const QString vul = QStringLiteral("vul je antwoord in\r\n\r\ncontroleer je antwoord ");
+        const QString einde = QStringLiteral("klik op start\r\n\r\nof stop ");
+        QTest::newRow("frmTEbij right") << "frmTEbij" << somTE("frmTEbij", 2, 5, 7, 9, 7, 4) << "336"
+                                        << "336" << true << "prima\r\n\r\n259 + 77 = 336"
+                                        << "330 + 6 = 336" << vul;
+        QTest::newRow("frmTEbij wrong") << "frmTEbij" << somTE("frmTEbij", 2, 5, 7, 9, 7) << "326"
+                                        << "326" << false << "fout\r\n\r\n259 + 77 = 336"
+                                        << "330 + 6 = 336" << vul;
+        QTest::newRow("frmTEbij2 wrong") << "frmTEbij2" << somTE("frmTEbij2", 0, 8, 5, 9, 6) << "154"
+                                         << "154" << false << "fout\r\n\r\n89 + 56 = 145"
+                                         << "140 + 5 = 145" << einde;
+        QTest::newRow("frmTEbij2a not a number") << "frmTEbij2a" << somTE("frmTEbij2a", 0, 2, 1, 9, 5) << "vier"
+                                                 << "0" << false << "fout\r\n\r\n29 + 15 = 44"
+                                                 << "40 + 4 = 44" << einde;
+        QTest::newRow("frmTEbij1 right") << "frmTEbij1" << somTE("frmTEbij1", 0, 0, 0, 5, 8, 7) << "13"
+                                         << "13" << true << "prima\r\n\r\n5 + 8 = 13"
+                                         << "10 + 3 = 13" << einde;
+        QTest::newRow("frmTEaf right") << "frmTEaf" << somTE("frmTEaf", 2, 5, 8, 5, 7, 2) << "168"
+                                       << "168" << true << "prima\r\n\r\n255 - 87 = 168"
+                                       << "170 - 2 = 168" << einde;
+        QTest::newRow("frmTEaf2 empty") << "frmTEaf2" << somTE("frmTEaf2", 1, 5, 7, 4, 6) << ""
+                                        << "0" << false << "fout\r\n\r\n154 - 76 = 78"
+                                        << "80 - 2 = 78" << einde;
+        QTest::newRow("frmTEafb blanks around") << "frmTEafb" << somTE("frmTEafb", 0, 4, 1, 1, 6, 5) << " 25 "
+                                                << " 25 " << true << "prima\r\n\r\n41 - 16 = 25"
+                                                << "30 - 5 = 25" << einde;
+        QTest::newRow("frmTEaf1 negative") << "frmTEaf1" << somTE("frmTEaf1", 0, 1, 0, 2, 7) << "-5"
+                                           << "-5" << false << "fout\r\n\r\n12 - 7 = 5"
+                                           << "10 - 5 = 5" << einde;
+    }
+    void checkTensAndOnes() {
+        QFETCH(QString, venster);
+        QFETCH(std::vector<float>, trek);
+        QFETCH(QString, getypt);
+        QFETCH(QString, vakNa);
+        QFETCH(bool, goed);
+        QFETCH(QString, memo);
+        QFETCH(QString, werklijn);
+        QFETCH(QString, uitleg);
+        frmWissel* f = openVanMenu(venster);
+        frmWisselTE* t = te(f);
+        auto& random = test::scriptRandom(trek);
+        speel(f, QStringLiteral("start"));
+        speelNormaal(f);
+        const QString bijEVoor = blokken(f).section(QStringLiteral(", "), 4, 4);
+        const qint16 popVoor = f->popnr;
+        QTest::keyClicks(f->txtuitkomst, getypt);
+        speel(f, QStringLiteral("controle"));
+
+        QCOMPARE(f->txtuitkomst->text(), vakNa);
+        QVERIFY(!f->txtuitkomst->isEnabled());
+        QCOMPARE(f->txtuitkomst->BackColor(), goed ? 0x0000FF00u : 0x000000FFu);
+        QCOMPARE(f->shppop->FillColor(), goed ? 0x00006F00u : 0x000000EAu);
+        QCOMPARE(f->lblmemo->Caption(), memo);
+        QCOMPARE(t->lblsom->Caption(), werklijn);
+        QCOMPARE(f->Lbltotaal->Caption().isEmpty(),
+                 venster == QLatin1String("frmTEbij1") || venster == QLatin1String("frmTEaf1"));
+        QCOMPARE(poppen(f), goed ? QStringLiteral("imgpop(%1)").arg(int(trek.back() * 8)) : QStringLiteral("-"));
+        if (!goed) QCOMPARE(f->popnr, popVoor);
+        QCOMPARE(random.left(), size_t(goed ? 0 : 1));
+        QCOMPARE(knoppen(f), QStringLiteral("cmdStart Cmdstop"));
+        QCOMPARE(QApplication::focusWidget(), f->cmdStart);
+        QCOMPARE(f->lbluitleg->Caption(), uitleg);
+        // The grey panel goes (in subtraction it lies under the bottom bar); the second number's
+        // cubes, which would lie on the result display, go in subtraction.
+        QVERIFY(t->Shape8->isHidden());
+        QCOMPARE(blokken(f).section(QStringLiteral(", "), 4, 4), f->optellen() ? bijEVoor : QStringLiteral("bijE -"));
+    }
+
+    // The grey panel behind the E column comes back with the next start, and with the stop.
+    void greyPanelBack() {
+        frmWissel* f = openVanMenu(QStringLiteral("frmTEbij2"));
+        std::vector<float> trek;
+        for (int i = 0; i < 2; ++i) {
+            std::vector<float> som = somTE("frmTEbij2", 0, 8, 5, 9, 6);
+            trek.insert(trek.end(), som.begin(), som.end() - 1);  // checked wrong: no puppet drawn
+        }
+        test::scriptRandom(trek);
+        speel(f, QStringLiteral("start"));
+        speelNormaal(f);
+        speel(f, QStringLiteral("controle"));
+        QVERIFY(te(f)->Shape8->isHidden());
+        speel(f, QStringLiteral("start"));
+        QVERIFY(!te(f)->Shape8->isHidden());
+        speelNormaal(f);
+        speel(f, QStringLiteral("controle; stop"));
+        QVERIFY(!te(f)->Shape8->isHidden());
     }
 
     // The next start clears everything of the checked sum before the new one shows.

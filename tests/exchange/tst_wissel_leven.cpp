@@ -1,9 +1,11 @@
-// The life of a tens-only exchange window around its sums: opening from the main menu, the
-// design facts the steps rely on, the stop button and what a reopened window keeps, the answer
-// box's own click, and the keyboard.
+// The life of an exchange window around its sums: opening from the main menu, the design facts
+// the steps rely on, the stop button and what a reopened window keeps, the answer box's own click,
+// and the keyboard; and that every row of the per-window table is the row of its window.
 #include "wisseltest.h"
 
 #include "common/units.h"
+
+#include "exchange/vensters.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -110,6 +112,159 @@ private slots:
         QVERIFY(voor(f->lbl100tje, f->lbl10tje));
         QVERIFY(voor(f->lijnpijl1, f->img100H[0]));
         QVERIFY(voor(f->lblmemo, f->imgpop[0]) && voor(f->imgpop[7], f->shppop));
+    }
+
+    // Each window class takes the row that names it, and the row holds its family's part.
+    void everyRowIsTheRowOfItsWindow() {
+        for (const wissel::Venster& rij : wissel::vensters) {
+            const QString naam = QString::fromLatin1(rij.naam);
+            auto* f = qobject_cast<frmWissel*>(Forms::byName(naam));
+            QVERIFY2(f, qPrintable(naam));
+            QCOMPARE(QString::fromLatin1(f->metaObject()->className()), naam);
+            QCOMPARE(&f->venster(), &rij);
+            QCOMPARE(qobject_cast<frmWisselTE*>(f) != nullptr, !wissel::isT(rij));
+        }
+    }
+
+    void tensAndOnesOpenFromTheMenu_data() {
+        QTest::addColumn<QString>("venster");
+        for (const char* v :
+             {"frmTEbij", "frmTEbij2", "frmTEbij2a", "frmTEbij1", "frmTEaf", "frmTEaf2", "frmTEafb", "frmTEaf1"})
+            QTest::newRow(v) << QString::fromLatin1(v);
+    }
+    void tensAndOnesOpenFromTheMenu() {
+        QFETCH(QString, venster);
+        frmWissel* f = openVanMenu(venster);
+        QVERIFY(Forms::byName(QStringLiteral("frmbasis"))->isHidden());
+        QCOMPARE(f->frameGeometry().topLeft(), gecentreerd());
+        QCOMPARE(f->size(), QSize(px(11880), px(7935)));
+        QCOMPARE(f->windowTitle(), venster.startsWith(QLatin1String("frmTEbij"))
+                                       ? QStringLiteral("Zolp bij tientallen en eenheden : optellen")
+                                       : QStringLiteral("Zolp bij tientallen en eenheden : aftrekken"));
+        QCOMPARE(f->lbluitleg->Caption(), KlikOpStart);
+        QCOMPARE(knoppen(f), QStringLiteral("cmdStart Cmdstop"));
+        QCOMPARE(blokken(f), QStringLiteral("H -, T -, bijT -, E -, bijE -"));
+        QCOMPARE(kolommen(f), QStringLiteral("H+ T+ bijT+ E+ bijE+"));
+        QCOMPARE(tag(f), QStringLiteral("-"));
+        QCOMPARE(vak(f), venster == QLatin1String("frmTEbij2a") ? QStringLiteral("[?] dicht") : QStringLiteral("[?]"));
+        QCOMPARE(QApplication::focusWidget(), f->Cmdstop);
+        QVERIFY(te(f)->Shape2->isHidden());
+    }
+
+    // The facts of the tens-and-ones design that the steps and drags rely on, and where single
+    // windows differ.
+    void designOfTheTensAndOnesWindows_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<int>("stapLeft");
+        QTest::addColumn<int>("startLeft");
+        QTest::addColumn<int>("lblsomTop");
+        QTest::newRow("frmTEbij") << "frmTEbij" << 2520 << 4320 << 5400;
+        QTest::newRow("frmTEbij2") << "frmTEbij2" << 2520 << 4320 << 5400;
+        QTest::newRow("frmTEbij2a") << "frmTEbij2a" << 2520 << 4320 << 5400;
+        QTest::newRow("frmTEbij1") << "frmTEbij1" << 2640 << 4200 << 5160;
+        QTest::newRow("frmTEaf") << "frmTEaf" << 2640 << 4320 << 5400;
+        QTest::newRow("frmTEaf2") << "frmTEaf2" << 2520 << 4320 << 5400;
+        QTest::newRow("frmTEafb") << "frmTEafb" << 2640 << 4200 << 5400;
+        QTest::newRow("frmTEaf1") << "frmTEaf1" << 2640 << 4320 << 5400;
+    }
+    void designOfTheTensAndOnesWindows() {
+        QFETCH(QString, venster);
+        QFETCH(int, stapLeft);
+        QFETCH(int, startLeft);
+        QFETCH(int, lblsomTop);
+        frmWissel* f = openVanMenu(venster);
+        frmWisselTE* t = te(f);
+        const bool plus = f->optellen();
+        auto plek = [](const QWidget* w) { return test::twipsGeometry(w); };
+
+        for (Button* b : {f->cmdbijTien, f->cmdrestT, t->cmdbijEen, t->cmdrestEen})
+            QCOMPARE(plek(b), QRect(stapLeft, 4560, 1935, 975));
+        QCOMPARE(plek(f->cmdStart), QRect(startLeft, 6960, 1815, 855));
+        QCOMPARE(plek(f->cmdcontrole).left(), startLeft == 4200 ? 6180 : 6240);
+        QCOMPARE(plek(t->lblsom), QRect(9960, lblsomTop, 1935, 615));
+        QCOMPARE(plek(f->Lbltotaal), QRect(9960, 2880, 1935, 615));
+        QCOMPARE(t->Label1 != nullptr, venster == QLatin1String("frmTEbij1"));
+        QCOMPARE(plek(f->Shape4).height(), venster == QLatin1String("frmTEbij1") ? 4215 : 5775);
+        QCOMPARE(t->cmdrestEen->toolTip(),
+                 venster == QLatin1String("frmTEbij2a") ? QStringLiteral("klik bij") : QString());
+
+        // The exchange blocks; in subtraction the exchange ten lies exactly on ten bar 10, at the
+        // top of the T column, and the exchange hundred on hundred square 10.
+        QCOMPARE(plek(f->img100H[0]), QRect(plus ? QPoint(6840, 1920) : QPoint(4440, 1440), QSize(900, 900)));
+        QCOMPARE(plek(f->img10T[0]), QRect(plus ? QPoint(8640, 1320) : QPoint(6840, 1440), QSize(900, 90)));
+        QCOMPARE(plek(f->img10T[10]).topLeft(), plus ? QPoint(6840, 3480) : QPoint(6840, 1440));
+        QCOMPARE(plek(f->img10T[1]).topLeft(), plus ? QPoint(6840, 1320) : QPoint(6840, 1680));
+        // Unit cubes: five columns of two on the top of the E column and on Shape5.
+        QCOMPARE(plek(t->img1E[1]), QRect(8400, 1200, 150, 135));
+        QCOMPARE(plek(t->img1E[10]), QRect(9360, 1440, 150, 135));
+        QCOMPARE(plek(t->imgbijE[1]), QRect(8400, 3960, 150, 135));
+        QCOMPARE(plek(t->imgbijE[10]), QRect(9360, 4200, 150, 135));
+        QCOMPARE(plek(t->lblEent ? t->lblEent : t->lblshape2), QRect(8280, 1080, 1335, 615));
+        QCOMPARE(t->lblEent != nullptr, plus);
+        QCOMPARE(plek(t->Shape8), plus ? QRect(8040, 960, 1935, 5655) : QRect(8400, 7080, 1935, 5655));
+        QCOMPARE(t->Shape9 != nullptr, !plus);
+        QCOMPARE(plek(t->Shape2).topLeft(),
+                 plus ? QPoint(8400, venster == QLatin1String("frmTEbij1") ? 2280 : 2520) : QPoint(8280, 1920));
+        QCOMPARE(plek(t->lijnpijlE1), plek(t->lijnpijlE1));  // the arrow exists
+        QCOMPARE(t->lijnpijlE2->X1(), plus ? 7920 : 8160);
+        QCOMPARE(plek(f->shppop).topLeft(), QPoint(8040, 3120));
+        QCOMPARE(plek(f->imgpop[4]).topLeft(), plus ? QPoint(8280, 3480) : QPoint(8280, 3600));
+
+        // Only the exchange blocks and the second number's ten bars drag.
+        QStringList slepen;
+        for (const Picture* p : f->findChildren<Picture*>())
+            if (p->autoDrag()) slepen << p->objectName();
+        slepen.sort();
+        QCOMPARE(slepen,
+                 QStringList({"img100H(0)", "img10T(0)", "imgbijT(1)", "imgbijT(10)", "imgbijT(2)", "imgbijT(3)",
+                              "imgbijT(4)", "imgbijT(5)", "imgbijT(6)", "imgbijT(7)", "imgbijT(8)", "imgbijT(9)"}));
+
+        // Stacking.
+        auto voor = [](QWidget* a, QWidget* b) {
+            const QObjectList kids = a->parent()->children();
+            return kids.indexOf(a) > kids.indexOf(b);
+        };
+        for (int i = 1; i <= 10; ++i) {
+            QVERIFY(voor(t->img1E[size_t(i)], t->lblEent ? t->lblEent : t->lblshape2));
+            QVERIFY(voor(t->imgbijE[size_t(i)], f->shppop) && voor(t->imgbijE[size_t(i)], f->imgpop[7]));
+            QVERIFY(voor(f->img10T[0], f->img10T[size_t(i)]) && voor(f->img10T[0], t->img1E[size_t(i)]));
+            QVERIFY(voor(f->img100H[0], f->img10T[size_t(i)]));
+        }
+        QVERIFY(voor(f->shppop, t->Shape5) && voor(f->lblmemo, f->imgpop[0]));
+        QVERIFY(voor(t->lijnpijlE1, f->img10T[0]) && voor(f->lijnpijl1, f->img100H[0]));
+        QVERIFY(voor(t->cmdrestEen, t->cmdbijEen) && voor(t->cmdbijEen, f->cmdrestT) &&
+                voor(f->cmdrestT, f->cmdbijTien));
+        QVERIFY(voor(t->lbl1tje, f->lbl10tje) && voor(f->lbl10tje, f->lbl100tje));
+        QVERIFY(voor(f->lblHbij, f->lblHerbij) && voor(f->Lbltotaal, t->lblEbij) && voor(t->lblEtot, t->lblsom));
+        QVERIFY(voor(f->Shape6, t->Shape8));
+        QCOMPARE(f->cmdrestT->nextInFocusChain(), t->cmdbijEen);
+        QCOMPARE(t->cmdbijEen->nextInFocusChain(), t->cmdrestEen);
+    }
+
+    // What a stop leaves: frmTEbij2a keeps its checked answer; frmTEbij1 empties its explanation.
+    void tensAndOnesStop() {
+        frmWissel* f = openVanMenu(QStringLiteral("frmTEbij2a"));
+        test::scriptRandom(somTE("frmTEbij2a", 0, 2, 1, 9, 5, 3));
+        speel(f, QStringLiteral("start"));
+        speelNormaal(f);
+        speel(f, QStringLiteral("typ 44; controle; stop"));
+        QCOMPARE(vak(f), QStringLiteral("[44] dicht"));
+        QCOMPARE(f->txtuitkomst->BackColor(), 0x0000FF00u);
+        QVERIFY(openVanMenu(QStringLiteral("frmTEbij2a")) == f);
+        QCOMPARE(vak(f), QStringLiteral("[44] dicht"));
+        QCOMPARE(blokken(f), QStringLiteral("H -, T -, bijT -, E -, bijE -"));
+        QCOMPARE(f->lbluitleg->Caption(), KlikOpStart);
+
+        frmWissel* g = openVanMenu(QStringLiteral("frmTEbij1"));
+        test::scriptRandom(somTE("frmTEbij1", 0, 0, 0, 5, 8));
+        speel(g, QStringLiteral("start; klik cmdbijEen"));
+        QCOMPARE(blokken(g), QStringLiteral("H -, T X, bijT -, E -, bijE 1-3, pijlE"));
+        QVERIFY(g->Cmdstop->isHidden());  // no way out while the tens exchange waits
+        speel(g, QStringLiteral("klik img10T(0); klik cmdrestEen; controle; stop"));
+        QCOMPARE(g->lbluitleg->Caption(), QString());
+        QCOMPARE(blokken(g), QStringLiteral("H -, T -, bijT -, E -, bijE -"));
+        QVERIFY(openVanMenu(QStringLiteral("frmTEbij1")) == g);
+        QCOMPARE(g->lbluitleg->Caption(), KlikOpStart);
     }
 
     // The stop button shows the menu, hides the window and resets it; what the reset leaves alone
