@@ -240,6 +240,9 @@ TextBox::TextBox(QWidget* parent, const QString& name, int left, int top, int wi
     : QLineEdit(parent), Control(this, true) {
     initControl(name, left, top, width, height);
     setFocusPolicy(Qt::StrongFocus);
+    // Every text box of the program takes an answer. A key held down (or a cat on the keyboard)
+    // stops at this length instead of growing a text, its layout and its undo history without end.
+    setMaxLength(MaxLength);
     connect(this, &QLineEdit::textChanged, this, &TextBox::Change);
     applyColours();
 }

@@ -179,6 +179,7 @@ private:
 class TextBox : public QLineEdit, public Control {
     Q_OBJECT
 public:
+    static constexpr int MaxLength = 40;
     TextBox(QWidget* parent, const QString& name, int left, int top, int width, int height);
 
     QString Text() const { return text(); }

@@ -308,6 +308,15 @@ private slots:
         QCOMPARE(QColor(shot.pixel(shot.width() - 4, shot.height() / 2)), QColor(0, 255, 0));
     }
 
+    // A key held down fills an answer box up to its limit and no further.
+    void aKeyHeldDownStopsAtTheBoxLimit() {
+        FormA& a = Forms::get<FormA>();
+        a.Show();
+        a.box->setFocus();
+        QTest::keyClicks(a.box, QString(500, QLatin1Char('7')));
+        QCOMPARE(a.box->text(), QString(TextBox::MaxLength, QLatin1Char('7')));
+    }
+
     // The focus mark shows on a dark button as on a light one.
     void focusMarkShowsOnEveryButtonColour_data() {
         QTest::addColumn<quint32>("kleur");

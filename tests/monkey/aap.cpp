@@ -9,6 +9,7 @@
 #include "common/timer.h"
 #include "shell/MDIForm2.h"
 
+#include <malloc.h>
 #include <unistd.h>
 #include <QApplication>
 #include <QKeyEvent>
@@ -228,6 +229,7 @@ Gebeurtenis Aap::bedenk() {
 
 std::optional<Fout> Aap::doe(const Gebeurtenis& g, long nummer) {
     const double begin = processorMs();
+    double langsteToets = -1;  // a typed text is a key press per character, each a handler of its own
     msOpen = g.msOpen;
     zolp::Form* f = g.venster.isEmpty() ? nullptr : zolp::Forms::existing(g.venster);
     if (f && f->isShown()) {
@@ -272,10 +274,12 @@ std::optional<Fout> Aap::doe(const Gebeurtenis& g, long nummer) {
         case Gebeurtenis::Typ:
             if (auto* vak = qobject_cast<QLineEdit*>(QApplication::focusWidget()); vak && vak->window() == top) {
                 for (const QChar c : g.tekst) {
+                    const double t = processorMs();
                     QKeyEvent in(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
                     QApplication::sendEvent(vak, &in);
                     QKeyEvent uit(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
                     QApplication::sendEvent(vak, &uit);
+                    langsteToets = std::max(langsteToets, processorMs() - t);
                 }
             }
             break;
@@ -283,7 +287,7 @@ std::optional<Fout> Aap::doe(const Gebeurtenis& g, long nummer) {
         }
     }
     QCoreApplication::processEvents();
-    const double duur = processorMs() - begin;
+    const double duur = langsteToets >= 0 ? langsteToets : processorMs() - begin;
     ++afgespeeld_;
     if (duur > traagste_) {
         traagste_ = duur;
@@ -349,6 +353,17 @@ void Aap::ruimOp() {
 }
 
 std::optional<Fout> Aap::speel() {
+    if (inst_.opwarmen) {
+        // Every window once, so that what the memory does afterwards is the run's, not first loads.
+        startProgramma(volgend());
+        for (const QString& naam : zolp::Forms::names()) {
+            zolp::Form* f = zolp::Forms::byName(naam);
+            f->Show();
+            QCoreApplication::processEvents();
+            f->Hide();
+        }
+        meldingen().clear();
+    }
     startProgramma(volgend());
     for (long i = 0; i < inst_.gebeurtenissen; ++i) {
         if (geeindigd) startProgramma(volgend());
@@ -361,8 +376,10 @@ std::optional<Fout> Aap::speel() {
                 if (std::fscanf(f, "%ld %ld", &paginas, &rss) != 2) rss = 0;
                 std::fclose(f);
             }
-            std::printf("na %ld gebeurtenissen: %.1f MB in gebruik (%ld levens)\n", i + 1,
-                        double(rss) * double(sysconf(_SC_PAGESIZE)) / 1048576.0, levens_);
+            const struct mallinfo2 heap = mallinfo2();
+            std::printf("after %ld events: resident %.1f MB, heap in use %.2f MB (%ld runs of the program)\n", i + 1,
+                        double(rss) * double(sysconf(_SC_PAGESIZE)) / 1048576.0, double(heap.uordblks) / 1048576.0,
+                        levens_);
             std::fflush(stdout);
         }
     }

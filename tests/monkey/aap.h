@@ -36,8 +36,9 @@ struct Gebeurtenis {
 struct Instellingen {
     std::uint64_t zaad = 1;
     long gebeurtenissen = 20000;
-    double grensMs = 50;  // processor time one event may take
-    long rssElke = 0;     // print the resident memory every so many events (0: never)
+    double grensMs = 50;    // processor time one event may take
+    long rssElke = 0;       // print the resident memory every so many events (0: never)
+    bool opwarmen = false;  // open every window once before the run (pictures and fonts loaded)
     bool stil = false;
 };
 

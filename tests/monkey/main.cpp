@@ -1,6 +1,9 @@
 // The monkey: a seeded random child at the program for a number of events.
 //
-//   zolp_monkey [--seed N] [--events N] [--limit-ms M] [--rss-every N]
+//   zolp_monkey [--seed N] [--events N] [--limit-ms M] [--rss-every N] [--warm 1]
+//
+// --rss-every prints the resident memory and the heap in use every N events; --warm 1 opens every
+// window once first, so that the figures show what the run does rather than first loads.
 //
 // A failing run prints its seed, the fault and the shortest sequence of events found that still
 // shows it, and exits with 1.
@@ -20,8 +23,10 @@ int main(int argc, char** argv) {
         else if (a == "--events") inst.gebeurtenissen = std::atol(v);
         else if (a == "--limit-ms") inst.grensMs = std::atof(v);
         else if (a == "--rss-every") inst.rssElke = std::atol(v);
+        else if (a == "--warm") inst.opwarmen = std::atoi(v) != 0;
         else {
-            std::fprintf(stderr, "usage: %s [--seed N] [--events N] [--limit-ms M] [--rss-every N]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [--seed N] [--events N] [--limit-ms M] [--rss-every N] [--warm 1]\n",
+                         argv[0]);
             return 2;
         }
     }
