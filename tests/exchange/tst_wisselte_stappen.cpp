@@ -4,6 +4,7 @@
 
 #include "common/dragengine.h"
 
+#include <QPaintEvent>
 #include <QtTest>
 
 using namespace zolp;
@@ -18,6 +19,24 @@ const QString NieuwH = QStringLiteral("klik op dit H \r\n het is een nieuw H ");
 const QString NieuwT = QStringLiteral("klik op dit T \r\n het is een nieuw T ");
 const QString WisselT = QStringLiteral("klik op dit H \r\n wisselen in T ");
 const QString WisselE = QStringLiteral("klik op dit T \r\n wisselen in E ");
+
+// Counts the paint events a widget receives and remembers the largest area painted at once.
+class Verfteller : public QObject {
+public:
+    explicit Verfteller(QWidget* w) { w->installEventFilter(this); }
+    int keer = 0;
+    int grootste = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++keer;
+            const QRect r = static_cast<QPaintEvent*>(e)->region().boundingRect();
+            grootste = qMax(grootste, r.width() * r.height());
+        }
+        return false;
+    }
+};
 
 void rij(const char* naam, const QString& venster, std::vector<float> trek, Stappen s) {
     QTest::newRow(naam) << venster << trek << s;
@@ -807,6 +826,61 @@ private slots:
         QCOMPARE(som(f).count(QLatin1Char('_')), 4);
         QCOMPARE(knoppen(f), knoppenDaarna);
         QVERIFY(f->lblmemo->isHidden());
+    }
+
+    // frmTEaf runs its hundreds exchange on every move over the T column, and frmTEbij its tens
+    // exchange once. Once they have run, a move repaints nothing but the outline's way.
+    void dragRepaintsOnlyWhatTheOutlineCovers_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<std::vector<float>>("trek");
+        QTest::addColumn<QString>("tot");
+        QTest::addColumn<QString>("bron");
+        QTest::addColumn<QString>("doel");
+        QTest::newRow("frmTEaf, a ten bar held over the T column")
+            << "frmTEaf" << somTE("frmTEaf", 2, 5, 8, 5, 7) << "start; klik cmdbijTien; klik img100H(0)"
+            << "imgbijT(1)"
+            << "lblT";
+        QTest::newRow("frmTEbij, the exchange ten held over the T column")
+            << "frmTEbij" << somTE("frmTEbij", 2, 5, 7, 9, 7)
+            << "start; klik cmdbijTien; klik img100H(0); klik cmdrestT; klik cmdbijEen"
+            << "img10T(0)"
+            << "lblT";
+    }
+    void dragRepaintsOnlyWhatTheOutlineCovers() {
+        QFETCH(QString, venster);
+        QFETCH(std::vector<float>, trek);
+        QFETCH(QString, tot);
+        QFETCH(QString, bron);
+        QFETCH(QString, doel);
+        frmWissel* f = openVanMenu(venster);
+        test::scriptRandom(trek);
+        speel(f, tot);
+        QTest::qWait(20);
+
+        QWidget* van = test::control(f, bron);
+        QWidget* naar = test::control(f, doel);
+        QWindow* win = f->windowHandle();
+        const QPoint a = f->mapFromGlobal(van->mapToGlobal(van->rect().center()));
+        const QPoint b = f->mapFromGlobal(naar->mapToGlobal(QPoint(naar->width() - 8, naar->height() / 2)));
+        QTest::mousePress(win, Qt::LeftButton, Qt::NoModifier, a);
+        for (int i = 1; i <= 10; ++i) QTest::mouseMove(win, a + (b - a) * i / 10);
+        QTest::qWait(20);  // the exchange has run and shown what it shows
+
+        Verfteller venster_(f);
+        Verfteller uitleg(f->lbluitleg), getal(f->lblgetal2b), werklijn(f->lblHerbij), knop(f->cmdrestT),
+            kolom(f->lblH), tag(f->lbl10tje), kubus(te(f)->img1E[1]);
+        for (int i = 1; i <= 30; ++i) {
+            QTest::mouseMove(win, b + QPoint(0, (i % 10) * 4 - 20));
+            QTest::qWait(1);
+        }
+        QTest::mouseRelease(win, Qt::LeftButton, Qt::NoModifier, b);
+        QTest::qWait(20);
+
+        QVERIFY2(venster_.keer > 0, "the outline was never painted");
+        const QSize outline = van->size() + QSize(4, 4);
+        QVERIFY2(venster_.grootste <= 4 * outline.width() * outline.height(),
+                 qPrintable(QStringLiteral("painted %1 pixels at once").arg(venster_.grootste)));
+        QCOMPARE(uitleg.keer + getal.keer + werklijn.keer + knop.keer + kolom.keer + tag.keer + kubus.keer, 0);
     }
 };
 
