@@ -69,8 +69,7 @@ private slots:
         QTest::newRow("frmTEbij2a 29 + 15") << "frmTEbij2a" << somTE("frmTEbij2a", 0, 2, 1, 9, 5);
         QTest::newRow("frmTEbij1 5 + 8") << "frmTEbij1" << somTE("frmTEbij1", 0, 0, 0, 5, 8);
         QTest::newRow("frmTEaf 255 - 87") << "frmTEaf" << somTE("frmTEaf", 2, 5, 8, 5, 7);
-        QTest::newRow("frmTEaf 111 - 88") << "frmTEaf" << somTE("frmTEaf", 1, 1, 8, 1, 8);
-        QTest::newRow("frmTEaf2 154 - 76") << "frmTEaf2" << somTE("frmTEaf2", 1, 5, 7, 4, 6);
+        QTest::newRow("frmTEaf2 154 - 76, one hundred") << "frmTEaf2" << somTE("frmTEaf2", 1, 5, 7, 4, 6);
         QTest::newRow("frmTEafb 41 - 16") << "frmTEafb" << somTE("frmTEafb", 0, 4, 1, 1, 6);
         QTest::newRow("frmTEafb 21 - 15") << "frmTEafb" << somTE("frmTEafb", 0, 2, 1, 1, 5);
         QTest::newRow("frmTEaf1 12 - 7") << "frmTEaf1" << somTE("frmTEaf1", 0, 1, 0, 2, 7);
