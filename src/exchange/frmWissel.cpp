@@ -357,7 +357,13 @@ void frmWissel::beginstand() {
 
 // ================================================================ start, stop, answer box
 
-frmWissel::Button* frmWissel::stapKnop(Stap stap) const { return stap == Stap::restT ? cmdrestT : cmdbijTien; }
+frmWissel::Button* frmWissel::stapKnop(Stap stap) const {
+    return stap == Stap::bijTien ? cmdbijTien : stap == Stap::restT ? cmdrestT : nullptr;
+}
+
+namespace {
+constexpr Stap alleStappen[] = {Stap::bijTien, Stap::restT, Stap::bijEen, Stap::restEen};
+}
 
 void frmWissel::cmdStart_Click() {
     beginstand();
@@ -386,7 +392,8 @@ void frmWissel::cmdStart_Click() {
 
     // Every step button carries this sum's amount from now on, also one that a step out of order
     // shows before its turn.
-    stapBedragen();
+    for (Stap stap : alleStappen)
+        if (Button* knop = stapKnop(stap)) zetKnop(knop, stapCaption(stap));
     Button* eerste = stapKnop(venster_.eersteStap);
     eerste->show();
 
@@ -452,6 +459,29 @@ void frmWissel::cmdcontrole_Click() {
     cmdStart->show();
     cmdStart->setFocus();
     if (venster_.uitlegNaControle) lbluitleg->setCaption(QStringLiteral("klik op start\r\n\r\nof stop "));
+}
+
+// ================================================================ the self-check
+
+QString frmWissel::zelfcontrole() const {
+    QStringList fout;
+    auto toont = [&](const Label* l, int waarde) {
+        if (!l->Caption().isEmpty() && l->Caption() != QString::number(waarde))
+            fout << QStringLiteral("%1 shows %2, not %3").arg(l->objectName(), l->Caption()).arg(waarde);
+    };
+    toont(lblgetal1, getal1);
+    toont(lblgetal2, getal2);
+    if (!lblgetal1->Caption().isEmpty()) {
+        for (Stap stap : alleStappen) {
+            const Button* knop = stapKnop(stap);
+            if (knop && !knop->isHidden() && knop->Caption() != stapCaption(stap))
+                fout << QStringLiteral("%1 shows '%2', not '%3'")
+                            .arg(knop->objectName(), knop->Caption(), stapCaption(stap));
+        }
+    }
+    if (!lblmemo->isHidden() && !lblmemo->Caption().endsWith(QStringLiteral(" = ") + QString::number(uitkomst)))
+        fout << QStringLiteral("the memo shows a wrong result: ") + lblmemo->Caption();
+    return fout.join(QStringLiteral("; "));
 }
 
 // ================================================================ helpers for the steps

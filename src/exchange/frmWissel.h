@@ -47,6 +47,9 @@ public:
            popnr = 0;
 
     const zolp::wissel::Venster& venster() const { return venster_; }
+    // The sum line shows this sum's numbers, every visible step button this sum's amount, and a
+    // shown result memo the right result.
+    QString zelfcontrole() const override;
     zolp::wissel::Familie familie() const { return venster_.familie; }
     bool optellen() const { return (venster_.familie & zolp::wissel::Bij) != 0; }
 
@@ -94,11 +97,13 @@ protected:
     virtual void beginstandFamilie() {}
 
     // The family's part of the start: the draw (after herzaai), the blocks and anything else the
-    // start shows, and the caption of every step button for this sum.
+    // start shows; and the amount on each step button of this sum.
     virtual void trek() = 0;
     virtual void toonSom() = 0;
-    virtual void stapBedragen() = 0;
+    virtual int stapBedrag(zolp::wissel::Stap stap) const = 0;
+    // The button of a step; nullptr where the family has none.
     virtual Button* stapKnop(zolp::wissel::Stap stap) const;
+    QString stapCaption(zolp::wissel::Stap stap) const { return teken() + QString::number(stapBedrag(stap)); }
     virtual Label* eersteTag() const { return lbl10tje; }
 
     // The answer check's family parts: before it, the last working line and what it reads (the

@@ -29,10 +29,7 @@ void frmWisselT::trek() {
     uitkomst = qint16(s.uitkomst);
 }
 
-void frmWisselT::stapBedragen() {
-    zetKnop(cmdbijTien, teken() + QString::number(bijTien));
-    zetKnop(cmdrestT, teken() + QString::number(10 * restT));
-}
+int frmWisselT::stapBedrag(Stap stap) const { return stap == Stap::bijTien ? bijTien : 10 * restT; }
 
 void frmWisselT::toonSom() {
     zet(img100H, 1, honderdtal, true);
@@ -87,7 +84,7 @@ void frmWisselT::wissel() {
         img100H[0]->hide();
         zet(img100H, honderdtal + 1, honderdtal + 1, true);
         lblgetal2b->setCaption(QString::number(*F + bijTien));
-        zetKnop(cmdrestT, teken() + QString::number(10 * restT));
+        zetKnop(cmdrestT, stapCaption(Stap::restT));
         cmdrestT->show();
         lblT->show();
         zet(img10T, 0, 10, false);
@@ -99,7 +96,7 @@ void frmWisselT::wissel() {
         return;
     }
     lblH->setEnabled(false);
-    zetKnop(cmdrestT, teken() + QString::number(10 * restT));
+    zetKnop(cmdrestT, stapCaption(Stap::restT));
     cmdrestT->show();
     img100H[0]->hide();
     zetPijlH(false);
@@ -114,7 +111,7 @@ void frmWisselT::kolomHStap() {
     const std::optional<int> F = eersteGetal();
     if (!F) return;
     img100H[0]->show();
-    zetKnop(cmdrestT, teken() + QString::number(10 * restT));
+    zetKnop(cmdrestT, stapCaption(Stap::restT));
     cmdrestT->show();
     zetPijlH(false);
     lblHerbij->setCaption(QStringLiteral("%1 - %2 = %3").arg(getal1).arg(bijTien).arg(*F - bijTien));

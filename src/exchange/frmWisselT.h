@@ -24,7 +24,7 @@ protected:
     void maakEigen(Laag laag) override;
     void trek() override;
     void toonSom() override;
-    void stapBedragen() override;
+    int stapBedrag(zolp::wissel::Stap stap) const override;
     int bereikt(int F) const override { return optellen() ? F + bijTien : F - bijTien; }
     int laatsteRest() const override { return 10 * restT; }
 

@@ -151,12 +151,15 @@ void frmWisselTE::toonSom() {
     if (te_.getal2bBijStart) lblgetal2b->setCaption(QString::number(getal1));
 }
 
-void frmWisselTE::stapBedragen() {
-    zetKnop(cmdbijTien, teken() + QString::number(bijTien));
+int frmWisselTE::stapBedrag(Stap stap) const {
+    switch (stap) {
+    case Stap::bijTien: return bijTien;
     // Without a hundred the tens rest step takes the second number's whole tens.
-    zetKnop(cmdrestT, teken() + QString::number(te_.honderd ? 10 * restT : 10 * tiental2));
-    zetKnop(cmdbijEen, teken() + QString::number(bijEen));
-    zetKnop(cmdrestEen, teken() + QString::number(restE));
+    case Stap::restT: return te_.honderd ? 10 * restT : 10 * tiental2;
+    case Stap::bijEen: return bijEen;
+    case Stap::restEen: return restE;
+    }
+    return 0;
 }
 
 frmWissel::Button* frmWisselTE::stapKnop(Stap stap) const {
@@ -305,7 +308,7 @@ void frmWisselTE::honderdWisselBij(int F, bool prompt) {
     lblH->setEnabled(false);
     lblT->setEnabled(false);
     lblT->show();
-    zetKnop(cmdrestT, teken() + QString::number(10 * restT));
+    zetKnop(cmdrestT, stapCaption(Stap::restT));
     cmdrestT->show();
     lbl100tje->hide();
     lbl10tje->show();
@@ -317,7 +320,7 @@ void frmWisselTE::restTBij(int F) {
     zet(img10T, 1, restT, true);
     lblbijT->hide();
     cmdrestT->hide();
-    zetKnop(cmdbijEen, teken() + QString::number(bijEen));
+    zetKnop(cmdbijEen, stapCaption(Stap::bijEen));
     cmdbijEen->show();
     lblgetal2b->setCaption(QString::number(naTientallen(F)));
     Lbltotaal->setCaption(QStringLiteral("%1 + %2 = %3").arg(F + bijTien).arg(10 * restT).arg(naTientallen(F)));
@@ -332,7 +335,7 @@ void frmWisselTE::restTKortBij(int F) {
     lblbijT->hide();
     zet(img10T, 1, tiental1 + tiental2, true);
     cmdrestT->hide();
-    zetKnop(cmdbijEen, teken() + QString::number(bijEen));
+    zetKnop(cmdbijEen, stapCaption(Stap::bijEen));
     cmdbijEen->show();
     lblgetal2b->setCaption(QString::number(naTientallen(F)));
     Lbltotaal->setCaption(QStringLiteral("%1 + %2 = %3").arg(F).arg(10 * tiental2).arg(naTientallen(F)));
@@ -347,7 +350,7 @@ void frmWisselTE::naarTienBij(int F) {
     zet(img1E, 1, 10, false);
     toonAlleen(imgbijE, 1, 10, 1, restE);
     cmdbijEen->hide();
-    zetKnop(cmdrestEen, teken() + QString::number(restE));
+    zetKnop(cmdrestEen, stapCaption(Stap::restEen));
     zetPijlE(true);
     lblEbij->setCaption(QStringLiteral("%1 + %2 = 10 ").arg(eenheid1).arg(bijEen));
     lblEtot->setCaption(QStringLiteral("%1 + %2 = %3").arg(naTientallen(F)).arg(bijEen).arg(naTientallen(F) + bijEen));
@@ -364,7 +367,7 @@ void frmWisselTE::tienWisselBij(int F) {
     zetPijlE(false);
     lblgetal2b->setCaption(QString::number(naTientallen(F) + bijEen));
     lblT->setEnabled(false);
-    zetKnop(cmdrestEen, teken() + QString::number(restE));
+    zetKnop(cmdrestEen, stapCaption(Stap::restEen));
     cmdrestEen->show();
     lbl10tje->hide();
     lbl1tje->show();
@@ -404,7 +407,7 @@ void frmWisselTE::honderdWisselAf(int F) {
     // The hundred becomes ten tens in the T column.
     img100H[0]->hide();
     lblH->setEnabled(false);
-    zetKnop(cmdrestT, teken() + QString::number(10 * restT));
+    zetKnop(cmdrestT, stapCaption(Stap::restT));
     cmdrestT->show();
     zetPijlH(false);
     lblHerbij->setCaption(QStringLiteral("%1 - %2 = %3").arg(getal1).arg(bijTien).arg(F - bijTien));
@@ -421,7 +424,7 @@ void frmWisselTE::restTAf(int F) {
     cmdrestT->hide();
     lblgetal2b->setCaption(QString::number(getal1 - bijTien - 10 * restT));
     lblgetal2c->setCaption(QString::number(getal2 - bijTien - 10 * restT));
-    zetKnop(cmdbijEen, teken() + QString::number(bijEen));
+    zetKnop(cmdbijEen, stapCaption(Stap::bijEen));
     cmdbijEen->show();
     Lbltotaal->setCaption(QStringLiteral("%1 - %2 = %3").arg(F - bijTien).arg(10 * restT).arg(naTientallen(F)));
     lbl10tje->hide();
@@ -436,7 +439,7 @@ void frmWisselTE::restTKortAf(int F) {
     cmdrestT->hide();
     lblgetal2b->setCaption(QString::number(getal1 - bijTien - 10 * restT));
     lblgetal2c->setCaption(QString::number(getal2 - bijTien - 10 * restT));
-    zetKnop(cmdbijEen, teken() + QString::number(bijEen));
+    zetKnop(cmdbijEen, stapCaption(Stap::bijEen));
     cmdbijEen->show();
     Lbltotaal->setCaption(QStringLiteral("%1 - %2 = %3").arg(F).arg(10 * tiental2).arg(naTientallen(F)));
     lbl10tje->hide();
@@ -456,7 +459,7 @@ void frmWisselTE::naarTienAf(int F) {
     toonAlleen(imgbijE, 1, 10, 1, eenheid1);
     cmdbijEen->hide();
     zetPijlE(true);
-    zetKnop(cmdrestEen, teken() + QString::number(restE));
+    zetKnop(cmdrestEen, stapCaption(Stap::restEen));
     lblEbij->setCaption(QStringLiteral("%1 - %2 = 0 ").arg(eenheid1).arg(bijEen));
     const int n = naTientallen(F);
     lblEtot->setCaption(QStringLiteral("%1 - %2 = %3").arg(n).arg(bijEen).arg(n - bijEen));

@@ -53,7 +53,7 @@ protected:
 
     void trek() override;
     void toonSom() override;
-    void stapBedragen() override;
+    int stapBedrag(zolp::wissel::Stap stap) const override;
     Button* stapKnop(zolp::wissel::Stap stap) const override;
     Label* eersteTag() const override;
 

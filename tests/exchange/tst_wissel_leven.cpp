@@ -126,6 +126,22 @@ private slots:
         }
     }
 
+    // The window's own self-check, which the step suites and long random runs ask after every
+    // event, sees a number of another sum.
+    void selfCheckSeesAWrongNumber() {
+        frmWissel* f = openVanMenu(QStringLiteral("frmTEaf"));
+        test::scriptRandom(somTE("frmTEaf", 2, 5, 8, 5, 7));
+        speel(f, QStringLiteral("start"));
+        QCOMPARE(f->zelfcontrole(), QString());
+        f->cmdbijTien->setCaption(QStringLiteral("- 40"));
+        f->lblgetal2->setCaption(QStringLiteral("86"));
+        QCOMPARE(f->zelfcontrole(), QStringLiteral("lblgetal2 shows 86, not 87; cmdbijTien shows '- 40', not '- 50'"));
+        te(f)->cmdrestEen->setCaption(QStringLiteral("- 3"));  // hidden: not seen
+        f->cmdbijTien->setCaption(QStringLiteral("- 50"));
+        f->lblgetal2->setCaption(QStringLiteral("87"));
+        QCOMPARE(f->zelfcontrole(), QString());
+    }
+
     void tensAndOnesOpenFromTheMenu_data() {
         QTest::addColumn<QString>("venster");
         for (const char* v :

@@ -82,6 +82,7 @@ private slots:
         speel(f, QStringLiteral("start"));
         const Verkenning v = verken(f, 12);
         qInfo("%s: %d boards", qPrintable(venster), v.borden);
+        QVERIFY2(v.zelfcontrole.isEmpty(), qPrintable(v.zelfcontrole.value(0)));
         QVERIFY2(v.doodlopend.isEmpty(), qPrintable(QStringLiteral("%1 boards with no way on, the first after: %2")
                                                         .arg(v.doodlopend.size())
                                                         .arg(v.doodlopend.value(0))));
@@ -115,6 +116,8 @@ private slots:
         verkenTotVolgendeStart(f, 11, [&](frmWissel* w, const QString& weg) {
             ++starts;
             const QString b = beeld(w);
+            if (const QString fout = w->zelfcontrole(); !fout.isEmpty())
+                QFAIL(qPrintable(QStringLiteral("after '%1', the window's self-check: %2").arg(weg, fout)));
             if (b != schoon)
                 QFAIL(qPrintable(QStringLiteral("after '%1':\n   actual: %2\n expected: %3").arg(weg, b, schoon)));
         });

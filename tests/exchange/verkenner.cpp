@@ -114,6 +114,7 @@ struct Zoektocht {
     std::vector<Knoop> knopen;
     std::vector<std::vector<int>> naar;  // edges
     std::vector<bool> eind;
+    QStringList zelfcontrole;
 };
 
 Zoektocht zoek(frmWissel* f, int diepte, const std::function<bool(frmWissel*)>& isEind,
@@ -144,6 +145,8 @@ Zoektocht zoek(frmWissel* f, int diepte, const std::function<bool(frmWissel*)>& 
                 if (QTest::currentTestFailed()) return z;
                 continue;
             }
+            if (const QString fout = f->zelfcontrole(); !fout.isEmpty())
+                z.zelfcontrole << weg + QStringLiteral(": ") + fout;
             const Bord na = bewaar(f);
             const QString s = sleutel(na);
             int n = gezien.value(s, -1);
@@ -168,6 +171,7 @@ Verkenning verken(frmWissel* f, int diepte) {
     const Zoektocht z = zoek(f, diepte, klaar, [](frmWissel*) { return QStringList(); }, {});
     Verkenning v;
     v.borden = int(z.knopen.size());
+    v.zelfcontrole = z.zelfcontrole;
 
     // Which boards lead to an end: the ends themselves, and every board with a way to one. A
     // board left untried at the depth limit counts as leading on.

@@ -12,8 +12,9 @@
 namespace wisseltest {
 
 struct Verkenning {
-    int borden = 0;          // boards reached
-    QStringList doodlopend;  // the shortest way (actions for speel()) to each board with no way on
+    int borden = 0;            // boards reached
+    QStringList doodlopend;    // the shortest way (actions for speel()) to each board with no way on
+    QStringList zelfcontrole;  // ... to each board the window's self-check finds fault with, and what
 };
 
 // From the board as it stands (just after a start), trying at most `diepte` actions in a row.

@@ -216,6 +216,8 @@ void vergelijk(frmWissel* f, const Stand& v, const QString& na) {
         {&v.knoppen, knoppen(f)}, {&v.tag, tag(f)},           {&v.werk, werk(f)}, {&v.uitleg, f->lbluitleg->Caption()},
     };
     const char* namen[] = {"blokken", "kolommen", "som", "vak", "knoppen", "tag", "werk", "uitleg"};
+    if (const QString fout = f->zelfcontrole(); !fout.isEmpty())
+        QFAIL(qPrintable(QStringLiteral("after '%1', the window's self-check: %2").arg(na, fout)));
     for (size_t i = 0; i < std::size(velden); ++i) {
         if (!velden[i].first->has_value()) continue;
         const QString& verwacht = **velden[i].first;

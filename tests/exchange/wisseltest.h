@@ -65,7 +65,8 @@ QString poppen(frmWissel* f);   // visible puppets: "imgpop(3)" or "-"
 struct Stand {
     std::optional<QString> blokken{}, kolommen{}, som{}, vak{}, knoppen{}, tag{}, werk{}, uitleg{};
 };
-// Compares every given field; on a difference the test fails with the step's name.
+// Compares every given field, and asks the window's own self-check; on a difference the test fails
+// with the step's name.
 void vergelijk(frmWissel* f, const Stand& verwacht, const QString& na);
 
 using Stappen = std::vector<std::pair<QString, Stand>>;  // actions, and the board after them
