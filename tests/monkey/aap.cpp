@@ -353,22 +353,29 @@ void Aap::ruimOp() {
 }
 
 std::optional<Fout> Aap::speel() {
+    startProgramma(volgend());
     if (inst_.opwarmen) {
-        // Every window once, so that what the memory does afterwards is the run's, not first loads.
-        startProgramma(volgend());
+        // Every exercise and drill window once, so that what the memory does afterwards is the
+        // run's, not first loads (pictures, fonts, each window's backing store).
+        const QStringList shell = {"MDIForm2", "frmmecenaat1", "frmbasis", "frminfo"};
         for (const QString& naam : zolp::Forms::names()) {
+            if (shell.contains(naam)) continue;
             zolp::Form* f = zolp::Forms::byName(naam);
             f->Show();
             QCoreApplication::processEvents();
             f->Hide();
         }
+        zolp::Forms::get<MDIForm2>().Show();
         meldingen().clear();
     }
-    startProgramma(volgend());
     for (long i = 0; i < inst_.gebeurtenissen; ++i) {
-        if (geeindigd) startProgramma(volgend());
+        if (geeindigd) {
+            if (inst_.eenLeven) geeindigd = false;
+            else startProgramma(volgend());
+        }
         const Gebeurtenis g = bedenk();
-        leven_.push_back(g);
+        // A memory run keeps no history: it would be the run's own growth.
+        if (inst_.rssElke == 0) leven_.push_back(g);
         if (auto fout = doe(g, i)) return fout;
         if (inst_.rssElke > 0 && (i + 1) % inst_.rssElke == 0) {
             long paginas = 0, rss = 0;
@@ -377,9 +384,22 @@ std::optional<Fout> Aap::speel() {
                 std::fclose(f);
             }
             const struct mallinfo2 heap = mallinfo2();
-            std::printf("after %ld events: resident %.1f MB, heap in use %.2f MB (%ld runs of the program)\n", i + 1,
-                        double(rss) * double(sysconf(_SC_PAGESIZE)) / 1048576.0, double(heap.uordblks) / 1048576.0,
-                        levens_);
+            // The resident memory split as the kernel counts it: anonymous (the heap and the like) and
+            // mapped files (fonts, libraries).
+            long anon = 0, bestand = 0;
+            if (FILE* f = std::fopen("/proc/self/status", "r")) {
+                char regel[256];
+                while (std::fgets(regel, sizeof regel, f)) {
+                    std::sscanf(regel, "RssAnon: %ld", &anon);
+                    std::sscanf(regel, "RssFile: %ld", &bestand);
+                }
+                std::fclose(f);
+            }
+            std::printf(
+                "after %ld events: resident %.1f MB (anonymous %.1f, files %.1f), heap in use %.2f MB (%ld runs of "
+                "the program)\n",
+                i + 1, double(rss) * double(sysconf(_SC_PAGESIZE)) / 1048576.0, double(anon) / 1024.0,
+                double(bestand) / 1024.0, double(heap.uordblks + heap.hblkhd) / 1048576.0, levens_);
             std::fflush(stdout);
         }
     }

@@ -39,6 +39,10 @@ struct Instellingen {
     double grensMs = 50;    // processor time one event may take
     long rssElke = 0;       // print the resident memory every so many events (0: never)
     bool opwarmen = false;  // open every window once before the run (pictures and fonts loaded)
+    // The program is never ended: when the closing window asks for the end, the run goes on in the
+    // same program (the frame's menu leads back), as one long day at one classroom computer. Without
+    // it, each end starts the program afresh.
+    bool eenLeven = false;
     bool stil = false;
 };
 

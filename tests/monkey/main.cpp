@@ -1,9 +1,11 @@
 // The monkey: a seeded random child at the program for a number of events.
 //
-//   zolp_monkey [--seed N] [--events N] [--limit-ms M] [--rss-every N] [--warm 1]
+//   zolp_monkey [--seed N] [--events N] [--limit-ms M] [--rss-every N] [--warm 1] [--one-life 1]
 //
 // --rss-every prints the resident memory and the heap in use every N events; --warm 1 opens every
-// window once first, so that the figures show what the run does rather than first loads.
+// window once first, so that the figures show what the run does rather than first loads; --one-life 1
+// keeps one run of the program all along (the closing window's end is ignored and the frame's menu
+// leads back), as one long day at a classroom computer.
 //
 // A failing run prints its seed, the fault and the shortest sequence of events found that still
 // shows it, and exits with 1.
@@ -24,8 +26,10 @@ int main(int argc, char** argv) {
         else if (a == "--limit-ms") inst.grensMs = std::atof(v);
         else if (a == "--rss-every") inst.rssElke = std::atol(v);
         else if (a == "--warm") inst.opwarmen = std::atoi(v) != 0;
+        else if (a == "--one-life") inst.eenLeven = std::atoi(v) != 0;
         else {
-            std::fprintf(stderr, "usage: %s [--seed N] [--events N] [--limit-ms M] [--rss-every N] [--warm 1]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--seed N] [--events N] [--limit-ms M] [--rss-every N] [--warm 1] [--one-life 1]\n",
                          argv[0]);
             return 2;
         }
@@ -51,6 +55,11 @@ int main(int argc, char** argv) {
     }
     std::printf("monkey, seed %llu: fault at event %ld: %s\n", static_cast<unsigned long long>(inst.zaad),
                 fout->bijGebeurtenis, qPrintable(fout->wat));
+    if (inst.rssElke > 0) {
+        std::printf("(a memory run keeps no history to shrink: play the seed again without --rss-every)\n");
+        aap.ruimOp();
+        return 1;
+    }
     const std::vector<aap::Gebeurtenis> kort = aap.verklein(aap.leven(), *fout);
     std::printf("shortest sequence found (%zu events, from a fresh start, the program's draws seeded %llu):\n",
                 kort.size(), static_cast<unsigned long long>(aap.levenZaad()));
