@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zolp::initApplication();
+    zolp::prepareStart();
     zolp::registerAllForms();
 
     zolp::Forms::get<MDIForm2>().Show();

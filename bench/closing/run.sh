@@ -1,16 +1,19 @@
-#!/bin/bash
-# How long the closing window keeps the real program running: from the key press on the main
-# menu's STOP button, which opens the closing window, to the end of the process. The window ends
-# the program at its 151st tick of 75 ms, so the target is 11.325 s, within 1 % (11.212-11.438 s).
+#!/usr/bin/env bash
+# How long the closing window keeps the real program running: from the delivery of the Enter on the
+# main menu's STOP button (it has the focus), which opens the closing window, until the process has
+# ended. The window ends the program at its 151st tick of 75 ms: the target is 11.325 s within 1 %
+# (11.212-11.438 s). Measured from outside under Xvfb with a window manager by zolp_bench_xwatch,
+# which sends the keys itself and starts its clock when the server has delivered the key.
 #
-# usage: bench/closing/run.sh [program] [runs]    (defaults: build/src/zolp, 5 runs)
-# needs: xvfb-run and xdotool (Debian packages xvfb, xauth, xdotool)
+#   bash bench/closing/run.sh [build dir, default build-bench] [runs, default 5]
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-program=$(realpath "${1:-$here/../../build/src/zolp}")
+cd "$(dirname "$0")/../.."
+build=${1:-build-bench}
 runs=${2:-5}
-for tool in xvfb-run xdotool; do
-    command -v "$tool" >/dev/null || { echo "run.sh: $tool is missing (apt-get install xvfb xauth xdotool)" >&2; exit 2; }
-done
-[ -x "$program" ] || { echo "run.sh: no program at $program" >&2; exit 2; }
-exec xvfb-run -a -s "-screen 0 1024x768x24" "$here/drive.sh" "$program" "$runs"
+bash bench/startup/needs.sh
+[ -f "$build/CMakeCache.txt" ] ||
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZOLP_TESTS=OFF -DZOLP_EXTRAS=ON >/dev/null
+cmake --build "$build" --target zolp zolp_bench_xwatch >/dev/null
+echo "machine: $(nproc) cores; $(uptime)"
+bash bench/startup/desktop.sh "$build/bench/zolp_bench_xwatch" closing "$runs" "$build/src/zolp"
+echo "machine: $(uptime)"

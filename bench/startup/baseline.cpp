@@ -1,16 +1,11 @@
-// The baseline: a minimal Qt Widgets program that shows one window with a label and leaves at its
-// first paint, as the probe does.
-#include "firstpaint.h"
+// The baseline for the start-up benchmark (see baselinewindow.h): runs until it is ended.
+#include "baselinewindow.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QLabel label(QStringLiteral("Hallo"));
-    FirstPaint probe;
-    label.installEventFilter(&probe);
-    label.resize(400, 300);
-    label.show();
+    QWidget window;
+    showBaselineWindow(window);
     return app.exec();
 }

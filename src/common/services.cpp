@@ -2,9 +2,10 @@
 
 #include "timer.h"
 
-#include <QApplication>
 #include <QLocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace zolp {
 
@@ -68,7 +69,11 @@ std::function<void()>& handler() {
 }  // namespace
 void request() {
     if (handler()) return handler()();
-    QApplication::exit(0);
+    // At once: the process ends on the tick that asks for it. Taking every window down first would
+    // add a delay that grows with the windows opened and with the load of the machine; the X server
+    // takes the windows away with the connection. Nothing is kept, so only the output is flushed.
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 void setHandler(std::function<void()> h) { handler() = std::move(h); }
 }  // namespace programEnd

@@ -33,7 +33,7 @@ void setHandler(std::function<void(const Shown&)> handler);
 }  // namespace msgbox
 
 namespace programEnd {
-// Ends the program: every window closes, no further handler runs.
+// Ends the program at once: the process exits, every window goes with it, no further handler runs.
 void request();
 // Tests: observe instead of quitting (nullptr restores the real end).
 void setHandler(std::function<void()> handler);

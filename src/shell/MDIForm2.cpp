@@ -7,11 +7,14 @@
 #include "frmmecenaat1.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -34,7 +37,7 @@ MDIForm2::MDIForm2() {
 
 void MDIForm2::createControls() {
     setCaption(QStringLiteral(" Alle kinderen moeten alle kansen krijgen."));
-    setWindowIcon(QIcon(pictures::get(QStringLiteral("common/oudeman"), QSize(32, 32), 2.0)));
+    iconAfterFirstPaint(this);
 
     menuBar = new QMenuBar(this);
     menuBar->setObjectName(QStringLiteral("menuBar"));
@@ -87,4 +90,54 @@ void zolp::naarHetMenu() {
     Forms::get<frmmecenaat1>().Hide();
     Forms::get<frmbasis>().Show();
     Forms::get<MDIForm2>().setInUse(false);
+}
+
+namespace {
+const QString icoon = QStringLiteral("common/oudeman");
+const QSize icoonSize(32, 32);
+constexpr qreal icoonRatio = 2.0;  // 64 x 64 pixels, sharp where the window system shows it large
+
+class IconLater : public QObject {
+public:
+    explicit IconLater(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            window_->removeEventFilter(this);
+            // After this paint event the frame is flushed to the screen; the icon follows.
+            QMetaObject::invokeMethod(
+                window_, [w = window_] { w->setWindowIcon(QIcon(pictures::get(icoon, icoonSize, icoonRatio))); },
+                Qt::QueuedConnection);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+}  // namespace
+
+void zolp::iconAfterFirstPaint(QWidget* window) { new IconLater(window); }
+
+void zolp::prepareStart() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
+    // Fonts first: the frame's menu bar needs its font before anything is drawn. Laying out a text
+    // loads the font database and finds each font's file and fallbacks, which the main thread then
+    // shares; the pictures follow in the order the windows draw them.
+    // The fonts go over as descriptions: a QFont is not to be shared between threads.
+    QStringList fonts{QApplication::font("QMenuBar").toString()};
+    for (const QFont& f : frmmecenaat1::fontsToPrepare()) fonts << f.toString();
+    pictures::prepareWith([fonts] {
+        for (const QString& description : fonts) {
+            QFont f;
+            f.fromString(description);
+            QFontMetrics(f).horizontalAdvance(QStringLiteral("Klik hier en start !"));
+        }
+    });
+    pictures::prepare(frmmecenaat1::picturesToPrepare(dpr));
+    pictures::prepare({{icoon, icoonSize, icoonRatio}});
+    pictures::prepare(frmbasis::picturesToPrepare(dpr));
 }

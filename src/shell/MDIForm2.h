@@ -36,4 +36,13 @@ namespace zolp {
 // Hides the welcome window, shows the main menu and takes the frame out of use: what the welcome
 // button and "&Basis" do.
 void naarHetMenu();
+
+// Gives a window the program's icon (the old man) once it has first been drawn: rendering the icon
+// and handing it to the window system would otherwise hold up the first frame.
+void iconAfterFirstPaint(QWidget* window);
+
+// What the start of the program prepares in the background as soon as the application object
+// exists: the welcome window's pictures and fonts and the icon, then the main menu's pictures for
+// when the child presses the welcome button.
+void prepareStart();
 }  // namespace zolp

@@ -45,7 +45,24 @@ const Kind kinderen[frmbasis::Children] = {
     {"imgchinees", "frmbasis/chinees", 360, 480, 2250, 5820}, {"imgkleur", "frmbasis/kleur", -120, 1920, 3750, 4155},
     {"imgkleur2", "frmbasis/kleur2", 600, 1200, 1500, 4785},  {"imgkleur3", "frmbasis/kleur3", 0, 120, 3405, 6000},
 };
+const QString waarschuwing = QStringLiteral("frmbasis/waarschuwing");
+const QSize waarschuwingSize(60, 52);
+const QString hondje = QStringLiteral("common/hondje");
+const QSize hondjeSize(32, 28);
+const QString stop = QStringLiteral("common/stop");
+const QSize knopPlaatje(32, 32);
+QSize kindSize(const Kind& k) { return QSize(px(k.width), px(k.height)); }
 }  // namespace
+
+QList<pictures::Wanted> frmbasis::picturesToPrepare(qreal dpr) {
+    QList<pictures::Wanted> list;
+    list.append({QString::fromLatin1(::kinderen[0].picture), kindSize(::kinderen[0]), dpr});
+    list.append({stop, knopPlaatje, dpr});
+    for (const MenuButton& m : menuButtons) list.append({QString::fromLatin1(m.picture), knopPlaatje, dpr});
+    list.append({waarschuwing, waarschuwingSize, dpr});
+    list.append({hondje, hondjeSize, dpr});
+    return list;
+}
 
 void frmbasis::createControls() {
     setCaption(QStringLiteral("Z O L P  leren"));
@@ -75,7 +92,7 @@ void frmbasis::createControls() {
     for (int i = 0; i < Children; ++i) {
         const Kind& k = ::kinderen[i];
         auto* p = kinderen[i] = new Picture(this, QString::fromLatin1(k.name), k.left, k.top, k.width, k.height);
-        p->setPicture(QString::fromLatin1(k.picture), QSize(px(k.width), px(k.height)));
+        p->setPicture(QString::fromLatin1(k.picture), kindSize(k));
         p->setToolTip(QStringLiteral("klik"));
         p->setVisible(i == 0);
         connect(p, &Picture::Click, this, [this, i] { kind_Click(i); });
@@ -83,9 +100,9 @@ void frmbasis::createControls() {
 
     imgzolpstop = new Picture(this, QStringLiteral("imgzolpstop"), 4080, 6480, 900, 780);
     Image1 = new Picture(this, QStringLiteral("Image1"), 7680, 6480, 900, 780);
-    for (Picture* p : {imgzolpstop, Image1}) p->setPicture(QStringLiteral("frmbasis/waarschuwing"), QSize(60, 52));
+    for (Picture* p : {imgzolpstop, Image1}) p->setPicture(waarschuwing, waarschuwingSize);
     Image2 = new Picture(this, QStringLiteral("Image2"), 2880, 6240, 480, 420);
-    Image2->setPicture(QStringLiteral("common/hondje"), QSize(32, 28));
+    Image2->setPicture(hondje, hondjeSize);
     Image2->setToolTip(QStringLiteral("Tolvanda educatieve software"));
 
     std::vector<std::pair<int, QWidget*>> tabs;
@@ -94,7 +111,7 @@ void frmbasis::createControls() {
         auto* b =
             new Button(this, QString::fromLatin1(m.name), m.left, m.top, chooser ? 1215 : 975, chooser ? 1095 : 645);
         b->setToolTip(QString::fromUtf8(m.toolTip));
-        b->setPicture(QString::fromUtf8(m.picture), QSize(32, 32));
+        b->setPicture(QString::fromUtf8(m.picture), knopPlaatje);
         const QString target = QString::fromLatin1(m.target);
         connect(b, &Button::Click, this, [this, target] { openTarget(target); });
         buttons.insert(b->objectName(), b);
@@ -103,7 +120,7 @@ void frmbasis::createControls() {
     cmdeinde = new Button(this, QStringLiteral("cmdeinde"), 5520, 6480, 1815, 735);
     cmdeinde->setToolTip(QStringLiteral("S T O P "));
     cmdeinde->setBackColor(0x00000080);
-    cmdeinde->setPicture(QStringLiteral("common/stop"), QSize(32, 32));
+    cmdeinde->setPicture(stop, knopPlaatje);
     connect(cmdeinde, &Button::Click, this, &frmbasis::cmdeinde_Click);
     tabs.emplace_back(0, cmdeinde);
 

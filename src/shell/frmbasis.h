@@ -1,6 +1,7 @@
 #pragma once
 #include "common/controls.h"
 #include "common/form.h"
+#include "common/pictures.h"
 
 #include <QHash>
 #include <array>
@@ -38,6 +39,9 @@ public:
     void openTarget(const QString& target);
     void cmdeinde_Click();
     void kind_Click(int index);
+
+    // The pictures the menu shows when it first opens, for preparing them in the background.
+    static QList<zolp::pictures::Wanted> picturesToPrepare(qreal devicePixelRatio);
 
 protected:
     void createControls() override;

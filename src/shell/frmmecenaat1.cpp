@@ -6,11 +6,43 @@
 
 using namespace zolp;
 
+namespace {
+// The design's fonts and pictures, used by the window and by the preparation alike.
+QFont fontLabel() { return designFont(QStringLiteral("MS Sans Serif"), 13.5); }
+QFont fontPartner() { return designFont(QStringLiteral("MS Sans Serif"), 24); }
+QFont fontLabel11() { return designFont(QStringLiteral("Arial"), 11.25, true); }
+QFont fontKnop() { return designFont(QStringLiteral("MS Sans Serif"), 18, true); }
+
+const QString schild = QStringLiteral("frmmecenaat1/schild");
+const QSize schildSize(150, 180);
+
+struct Plaatje {
+    int index, left, top, width, height;
+    const char* picture;
+    QSize size;
+};
+const Plaatje images[] = {
+    {2, 10560, 5640, 480, 420, "common/hondje", {32, 28}},
+    {3, 0, 5640, 480, 420, "common/hondje", {32, 28}},
+    {0, 120, 3960, 1635, 1710, "frmmecenaat1/zegel", {109, 114}},
+    {1, 9480, 3960, 1635, 1710, "frmmecenaat1/zegel", {109, 114}},
+};
+}  // namespace
+
+QList<pictures::Wanted> frmmecenaat1::picturesToPrepare(qreal dpr) {
+    // The largest first: the button's shield, then the seal, then the dog.
+    return {{schild, schildSize, dpr},
+            {QString::fromLatin1(images[2].picture), images[2].size, dpr},
+            {QString::fromLatin1(images[0].picture), images[0].size, dpr}};
+}
+
+QList<QFont> frmmecenaat1::fontsToPrepare() { return {fontLabel(), fontPartner(), fontLabel11(), fontKnop()}; }
+
 void frmmecenaat1::createControls() {
     setMdiParent(Forms::get<MDIForm2>().area());
     setBorder(Border::FixedNoCaption);
     setBackColor(0x006D6570);
-    setWindowIcon(QIcon(pictures::get(QStringLiteral("common/oudeman"), QSize(32, 32), 2.0)));
+    iconAfterFirstPaint(this);
 
     auto* f = Frame1[1] = new Frame(this, arrayName(QStringLiteral("Frame1"), 1), 0, 0, 11520, 19530);
     f->setBackColor(0x00C0FFFF);
@@ -32,23 +64,13 @@ void frmmecenaat1::createControls() {
         l->setBackColor(0x00800000);
         l->setAlignment(Qt::AlignHCenter);
     }
-    Label4->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5));
-    Label5->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5));
-    lblpartner2->setFont(designFont(QStringLiteral("MS Sans Serif"), 24));
+    Label4->setFont(fontLabel());
+    Label5->setFont(fontLabel());
+    lblpartner2->setFont(fontPartner());
     Label11->setBackColor(0x00C0FFFF);
     Label11->setAlignment(Qt::AlignHCenter);
-    Label11->setFont(designFont(QStringLiteral("Arial"), 11.25, true));
+    Label11->setFont(fontLabel11());
 
-    const struct {
-        int index, left, top, width, height;
-        const char* picture;
-        QSize size;
-    } images[] = {
-        {2, 10560, 5640, 480, 420, "common/hondje", {32, 28}},
-        {3, 0, 5640, 480, 420, "common/hondje", {32, 28}},
-        {0, 120, 3960, 1635, 1710, "frmmecenaat1/zegel", {109, 114}},
-        {1, 9480, 3960, 1635, 1710, "frmmecenaat1/zegel", {109, 114}},
-    };
     for (const auto& i : images) {
         Image1[i.index] =
             new Picture(f, arrayName(QStringLiteral("Image1"), i.index), i.left, i.top, i.width, i.height);
@@ -57,9 +79,9 @@ void frmmecenaat1::createControls() {
 
     cmdkombinnen = new Button(f, QStringLiteral("cmdkombinnen"), 3600, 1080, 3855, 3495);
     cmdkombinnen->setCaption(QStringLiteral("Klik hier en start !"));
-    cmdkombinnen->setFont(designFont(QStringLiteral("MS Sans Serif"), 18, true));
+    cmdkombinnen->setFont(fontKnop());
     cmdkombinnen->setBackColor(0x00FFFFFF);
-    cmdkombinnen->setPicture(QStringLiteral("frmmecenaat1/schild"), QSize(150, 180));
+    cmdkombinnen->setPicture(schild, schildSize);
     connect(cmdkombinnen, &Button::Click, this, &frmmecenaat1::cmdkombinnen_Click);
 
     setTabOrder({cmdkombinnen});

@@ -1,7 +1,10 @@
 #pragma once
 #include "common/controls.h"
 #include "common/form.h"
+#include "common/pictures.h"
 
+#include <QFont>
+#include <QList>
 #include <array>
 
 // The welcome window inside the frame, with its one big start button.
@@ -18,6 +21,10 @@ public:
     zolp::Shape* Shape3 = nullptr;
 
     void cmdkombinnen_Click();
+
+    // What the window draws first, so the start of the program can prepare it in the background.
+    static QList<zolp::pictures::Wanted> picturesToPrepare(qreal devicePixelRatio);
+    static QList<QFont> fontsToPrepare();
 
 protected:
     void createControls() override;

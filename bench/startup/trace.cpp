@@ -1,0 +1,108 @@
+// Where the start-up's time goes, seen from inside: the program's own start (as main.cpp does it)
+// with a time line of its steps and of every event that took longer than a threshold, paint events
+// with the widget they painted. Ends a second after the start. A guide for work, not a measure:
+// the figures that count come from zolp_bench_xwatch, outside the process.
+//
+//   zolp_bench_trace [threshold ms, default 0.3] [baseline]
+//
+// With "baseline" it traces the baseline window of the start-up benchmark instead.
+#include "app/vensters.h"
+#include "common/application.h"
+#include "common/form.h"
+#include "shell/MDIForm2.h"
+
+#include "baselinewindow.h"
+
+#include <unistd.h>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace {
+
+QElapsedTimer clock_;
+double threshold = 0.3;
+double sinceExec = 0;  // ms between the exec of the process and main()
+
+double ms() { return sinceExec + double(clock_.nsecsElapsed()) / 1e6; }
+
+// The process's age when main() starts: the loader's and the static initialisers' share.
+double processAge() {
+    std::ifstream f("/proc/self/stat");
+    std::string field;
+    for (int i = 0; i < 22 && f >> field;) ++i;
+    const double startTicks = std::stod(field);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000;
+}
+
+void mark(const char* what) { std::printf("%8.2f ms  %s\n", ms(), what); }
+
+class TracingApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* o, QEvent* e) override {
+        const double start = ms();
+        const int type = e->type();
+        static const bool all = getenv("TRACE_ALL") != nullptr;
+        const bool window = o->isWindowType();
+        // Named before the event: a handler may delete its object.
+        QString who = QString::fromLatin1(o->metaObject()->className());
+        if (!o->objectName().isEmpty()) who += QLatin1Char(' ') + o->objectName();
+        for (QObject* p = o->parent(); o->objectName().isEmpty() && p; p = p->parent()) {
+            who += QStringLiteral(" in %1").arg(QString::fromLatin1(p->metaObject()->className()));
+            if (!p->objectName().isEmpty()) break;
+        }
+        const bool result = QApplication::notify(o, e);
+        const double took = ms() - start;
+        static bool painted = false;
+        if (!painted && type == QEvent::Expose && took > 0.5) {
+            painted = true;
+            std::printf("%8.2f ms  first frame painted\n", ms());
+        }
+        if (took >= threshold || (all && window)) {
+            std::printf("%8.2f ms  event %d to %s took %.2f ms\n", start, type, qPrintable(who), took);
+        }
+        return result;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    clock_.start();
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    sinceExec = processAge();
+    if (argc > 1) threshold = std::atof(argv[1]);
+    const bool baseline = argc > 2 && std::string(argv[2]) == "baseline";
+    mark("main");
+    TracingApplication app(argc, argv);
+    mark("application object");
+    QWidget window;
+    if (baseline) {
+        showBaselineWindow(window);
+        mark("baseline shown");
+        QTimer::singleShot(1000, &app, [] { QCoreApplication::quit(); });
+        return app.exec();
+    }
+    zolp::initApplication();
+    mark("initApplication");
+    zolp::prepareStart();
+    mark("prepareStart");
+    zolp::registerAllForms();
+    mark("registerAllForms");
+    zolp::Forms::get<MDIForm2>().Show();
+    mark("frame shown");
+    QTimer::singleShot(1000, &app, [] {
+        mark("end");
+        QCoreApplication::quit();
+    });
+    return app.exec();
+}
