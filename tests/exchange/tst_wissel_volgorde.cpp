@@ -113,7 +113,7 @@ private slots:
         test::scriptRandom(script);
         speel(f, QStringLiteral("start"));
         int starts = 0;
-        verkenTotVolgendeStart(f, 11, [&](frmWissel* w, const QString& weg) {
+        const QStringList zelf = verkenTotVolgendeStart(f, 11, [&](frmWissel* w, const QString& weg) {
             ++starts;
             const QString b = beeld(w);
             if (const QString fout = w->zelfcontrole(); !fout.isEmpty())
@@ -121,6 +121,7 @@ private slots:
             if (b != schoon)
                 QFAIL(qPrintable(QStringLiteral("after '%1':\n   actual: %2\n expected: %3").arg(weg, b, schoon)));
         });
+        QVERIFY2(zelf.isEmpty(), qPrintable(zelf.value(0)));
         qInfo("%s: %d starts", qPrintable(venster), starts);
     }
 };

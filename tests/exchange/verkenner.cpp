@@ -193,16 +193,16 @@ Verkenning verken(frmWissel* f, int diepte) {
     return v;
 }
 
-void verkenTotVolgendeStart(frmWissel* f, int diepte,
-                            const std::function<void(frmWissel*, const QString& weg)>& naStart) {
+QStringList verkenTotVolgendeStart(frmWissel* f, int diepte,
+                                   const std::function<void(frmWissel*, const QString& weg)>& naStart) {
     const auto meer = [](frmWissel* w) {
         QStringList a;
         if (!w->cmdcontrole->isHidden()) a << QStringLiteral("controle");
         if (!w->cmdStart->isHidden()) a << QStringLiteral("start");
         return a;
     };
-    zoek(
-        f, diepte, [](frmWissel*) { return false; }, meer, naStart);
+    const auto nooitKlaar = [](frmWissel*) { return false; };
+    return zoek(f, diepte, nooitKlaar, meer, naStart).zelfcontrole;
 }
 
 }  // namespace wisseltest

@@ -22,9 +22,9 @@ Verkenning verken(frmWissel* f, int diepte);
 
 // The same, going on past the answer check (checking whatever the box holds) through what the
 // finished board still lets the child do, and pressing start wherever it shows: `naStart` looks at
-// each new start, with the way that led to it.
-void verkenTotVolgendeStart(frmWissel* f, int diepte,
-                            const std::function<void(frmWissel*, const QString& weg)>& naStart);
+// each new start, with the way that led to it. Gives what the window's self-check found on the way.
+QStringList verkenTotVolgendeStart(frmWissel* f, int diepte,
+                                   const std::function<void(frmWissel*, const QString& weg)>& naStart);
 
 // The actions tried on a board, written for speel(): a click at the step button in front, at the
 // first hundred square and the first and last ten bar, at each exchange block (a press and release
