@@ -8,11 +8,11 @@
 // quiet for a while, the last copy is the window's final content, and the time of the first copy
 // that equals it is the answer.
 //
-//   zolp_bench_xwatch startup <pairs> <program> <baseline>
-//       Starts the program and the baseline in turn, <pairs> times each (after one start of each
+//   zolp_bench_xwatch startup <runs> <program>... <baseline>
+//       Starts the programs and the baseline in turn, <runs> times each (after one start of each
 //       that is not counted), and times each from the start of the process to its first top-level
-//       window completely drawn. Prints medians, quartiles and ranges, the ratio of the medians,
-//       and each process's peak memory.
+//       window on the screen and completely drawn. Prints medians, quartiles and ranges, the ratio
+//       of the medians to the baseline's, and each process's peak memory.
 //   zolp_bench_xwatch menu <runs> <program>
 //       Starts the program, waits until its start-up window is drawn and the program has been idle
 //       for a moment (a child reading the welcome window), presses Enter (the welcome button has
@@ -78,6 +78,7 @@ int onXError(Display*, XErrorEvent*) {
 struct Copy {
     double t;  // ms on the steady clock, when the copy was complete
     std::uint64_t hash;
+    bool blank;  // one colour all over: the window is on the screen but nothing is drawn in it yet
     int width, height;
     std::vector<unsigned char> rgb;  // only when the copies are to be saved
 };
@@ -161,7 +162,9 @@ public:
         image_->width = a.width;
         image_->height = a.height;
         if (!XShmGetImage(d_, w, image_, 0, 0, AllPlanes) || xErrors != before) return std::nullopt;
-        Copy c{nowMs(), hash(), a.width, a.height, {}};
+        bool blank = true;
+        const std::uint64_t h = hash(blank);
+        Copy c{nowMs(), h, blank, a.width, a.height, {}};
         if (keep) c.rgb = rgb();
         return c;
     }
@@ -241,9 +244,11 @@ private:
         image_ = nullptr;
     }
 
-    std::uint64_t hash() const {
+    std::uint64_t hash(bool& blank) const {
         std::uint64_t h = 1469598103934665603ull ^ (std::uint64_t(image_->width) << 32 | std::uint64_t(image_->height));
         const int rowBytes = image_->width * image_->bits_per_pixel / 8;
+        std::uint64_t firstWord = 0;
+        std::memcpy(&firstWord, image_->data, 8);
         for (int y = 0; y < image_->height; ++y) {
             const unsigned char* row =
                 reinterpret_cast<const unsigned char*>(image_->data) + y * image_->bytes_per_line;
@@ -251,6 +256,7 @@ private:
             for (; x + 8 <= rowBytes; x += 8) {
                 std::uint64_t v;
                 std::memcpy(&v, row + x, 8);
+                blank = blank && v == firstWord;
                 h = (h ^ v) * 1099511628211ull;
                 h ^= h >> 29;
             }
@@ -318,8 +324,9 @@ bool exited(pid_t pid) {
 }
 
 struct Seen {
-    double mapped;  // the first copy of the window: it is on the screen (drawn or not)
-    double drawn;   // the first copy with the window's final content
+    double mapped;   // the first copy of the window: it is on the screen (drawn or not)
+    double content;  // the first copy with anything drawn in it
+    double drawn;    // the first copy with the window's final content
 };
 
 // Waits for the process's window number `index` (0: its first) and watches it until the screen has
@@ -360,9 +367,15 @@ std::optional<Seen> watchWindow(Watcher& s, pid_t pid, size_t index, const std::
                                 c.hash == last->hash ? "=" : (c.width != last->width ? "s" : ""));
                 std::printf("  ('=' final content, 's' another size)\n");
             }
+            double content = last->t;
             for (const Copy& c : copies)
-                if (c.hash == last->hash) return Seen{copies.front().t, c.t};
-            return Seen{copies.front().t, last->t};
+                if (!c.blank) {
+                    content = c.t;
+                    break;
+                }
+            for (const Copy& c : copies)
+                if (c.hash == last->hash) return Seen{copies.front().t, content, c.t};
+            return Seen{copies.front().t, content, last->t};
         }
     }
     std::fprintf(stderr, "xwatch: window %zu of process %d did not settle within %d ms\n", index + 1, int(pid),
@@ -390,7 +403,7 @@ void printStats(const char* what, const std::vector<double>& v, const char* unit
 }
 
 struct Start {
-    double mapped, drawn, mib;
+    double mapped, content, drawn, mib;
 };
 
 // One start: the times to the first window on the screen and completely drawn, and the peak memory.
@@ -405,58 +418,65 @@ std::optional<Start> startOnce(Watcher& s, const char* program, const std::strin
         std::fprintf(stderr, "xwatch: %s showed no window\n", program);
         return std::nullopt;
     }
-    return Start{seen->mapped - t0, seen->drawn - t0, mib};
+    return Start{seen->mapped - t0, seen->content - t0, seen->drawn - t0, mib};
 }
 
-int startup(Watcher& s, int pairs, const char* program, const char* baseline) {
-    std::printf("start-up to the first window completely drawn, %s against %s, %d runs each, interleaved\n", program,
-                baseline, pairs);
+// Starts the programs in turn, `rounds` times each; the last one is the baseline the others are
+// compared with.
+int startup(Watcher& s, int rounds, const std::vector<const char*>& programs) {
+    const size_t n = programs.size(), base = n - 1;
+    std::printf("start-up to the first window completely drawn, %d runs each, interleaved; baseline %s\n", rounds,
+                programs[base]);
     std::printf("load average before: %s\n", loadAverage().c_str());
     // The first start of each fills the file cache and is not counted.
-    if (!startOnce(s, program, "program") || !startOnce(s, baseline, "baseline")) return 1;
-    std::vector<double> pt, pmap, pm, bt, bmap, bm, ratios;
-    for (int i = 0; i < pairs; ++i) {
-        std::optional<Start> a, b;
-        // Alternate which one goes first, so neither always follows the other.
-        if (i % 2 == 0 && !(a = startOnce(s, program, "program"))) return 1;
-        if (!(b = startOnce(s, baseline, "baseline"))) return 1;
-        if (i % 2 == 1 && !(a = startOnce(s, program, "program"))) return 1;
-        pt.push_back(a->drawn);
-        pmap.push_back(a->mapped);
-        pm.push_back(a->mib);
-        bt.push_back(b->drawn);
-        bmap.push_back(b->mapped);
-        bm.push_back(b->mib);
-        ratios.push_back(a->drawn / b->drawn);
-        std::printf(
-            "  run %2d: program %6.1f ms (on screen %5.1f) %5.1f MiB   baseline %6.1f ms (on screen %5.1f) "
-            "%5.1f MiB   ratio %.2f\n",
-            i + 1, a->drawn, a->mapped, a->mib, b->drawn, b->mapped, b->mib, ratios.back());
+    for (size_t p = 0; p < n; ++p)
+        if (!startOnce(s, programs[p], p == base ? "baseline" : "program" + std::to_string(p + 1))) return 1;
+    std::vector<std::vector<double>> drawn(n), mapped(n), content(n), mib(n), ratios(n);
+    for (int i = 0; i < rounds; ++i) {
+        std::vector<Start> got(n);
+        // A different one goes first in each round, so none always follows another.
+        for (size_t k = 0; k < n; ++k) {
+            const size_t p = (size_t(i) + k) % n;
+            const auto r = startOnce(s, programs[p], p == base ? "baseline" : "program" + std::to_string(p + 1));
+            if (!r) return 1;
+            got[p] = *r;
+        }
+        std::printf("  run %2d:", i + 1);
+        for (size_t p = 0; p < n; ++p) {
+            drawn[p].push_back(got[p].drawn);
+            mapped[p].push_back(got[p].mapped);
+            content[p].push_back(got[p].content);
+            mib[p].push_back(got[p].mib);
+            ratios[p].push_back(got[p].drawn / got[base].drawn);
+            std::printf("  %s %6.1f ms (on screen %5.1f) %5.1f MiB", p == base ? "baseline" : "program", got[p].drawn,
+                        got[p].mapped, got[p].mib);
+        }
+        std::printf("\n");
         std::fflush(stdout);
     }
     std::printf("load average after: %s\n", loadAverage().c_str());
-    std::printf("program:\n");
-    printStats("window on screen", pmap, "ms");
-    printStats("completely drawn", pt, "ms");
-    printStats("peak memory", pm, "MiB");
-    std::printf("baseline:\n");
-    printStats("window on screen", bmap, "ms");
-    printStats("completely drawn", bt, "ms");
-    printStats("peak memory", bm, "MiB");
-    const double ratio = stats(pt).median / stats(bt).median;
-    std::printf("ratio of the medians %.3fx (target 1.05x); median of the run-by-run ratios %.3fx\n", ratio,
-                stats(ratios).median);
-    if (pairs >= 8) {
-        std::printf("ratio of the medians per quarter of the runs:");
-        for (int q = 0; q < 4; ++q) {
-            const size_t from = size_t(q) * pt.size() / 4, to = size_t(q + 1) * pt.size() / 4;
-            const std::vector<double> x(pt.begin() + long(from), pt.begin() + long(to)),
-                y(bt.begin() + long(from), bt.begin() + long(to));
-            std::printf(" %.3f", stats(x).median / stats(y).median);
-        }
-        std::printf("\n");
+    for (size_t p = 0; p < n; ++p) {
+        std::printf("%s %s:\n", p == base ? "baseline" : "program", programs[p]);
+        printStats("window on screen", mapped[p], "ms");
+        printStats("first content", content[p], "ms");
+        printStats("completely drawn", drawn[p], "ms");
+        printStats("peak memory", mib[p], "MiB");
     }
-    std::printf("extra peak memory %+.1f MiB (medians)\n", stats(pm).median - stats(bm).median);
+    for (size_t p = 0; p < base; ++p) {
+        std::printf("%s: ratio of the medians %.3fx (target 1.05x); median of the run-by-run ratios %.3fx\n",
+                    programs[p], stats(drawn[p]).median / stats(drawn[base]).median, stats(ratios[p]).median);
+        if (rounds >= 8) {
+            std::printf("  ratio of the medians per quarter of the runs:");
+            for (int q = 0; q < 4; ++q) {
+                const size_t from = size_t(q) * size_t(rounds) / 4, to = size_t(q + 1) * size_t(rounds) / 4;
+                const std::vector<double> x(drawn[p].begin() + long(from), drawn[p].begin() + long(to)),
+                    y(drawn[base].begin() + long(from), drawn[base].begin() + long(to));
+                std::printf(" %.3f", stats(x).median / stats(y).median);
+            }
+            std::printf("\n");
+        }
+        std::printf("  extra peak memory %+.1f MiB (medians)\n", stats(mib[p]).median - stats(mib[base]).median);
+    }
     return 0;
 }
 
@@ -543,7 +563,7 @@ int closing(Watcher& s, int runs, const char* program) {
 
 int usage(const char* self) {
     std::fprintf(stderr,
-                 "usage: %s [--dump dir] [--quiet ms] startup <pairs> <program> <baseline>\n"
+                 "usage: %s [--dump dir] [--quiet ms] startup <runs> <program>... <baseline>\n"
                  "       %s [--dump dir] [--quiet ms] menu <runs> <program>\n"
                  "       %s closing <runs> <program>\n",
                  self, self, self);
@@ -565,7 +585,8 @@ int main(int argc, char** argv) {
     const int n = std::max(1, std::atoi(argv[a + 1]));
     Watcher s;
     if (!s.open()) return 2;
-    if (command == "startup" && argc - a == 4) return startup(s, n, argv[a + 2], argv[a + 3]);
+    if (command == "startup" && argc - a >= 4)
+        return startup(s, n, std::vector<const char*>(argv + a + 2, argv + argc));
     if (command == "menu" && argc - a == 3) return menu(s, n, argv[a + 2]);
     if (command == "closing" && argc - a == 3) return closing(s, n, argv[a + 2]);
     return usage(argv[0]);

@@ -140,4 +140,14 @@ void zolp::prepareStart() {
     pictures::prepare(frmmecenaat1::picturesToPrepare(dpr));
     pictures::prepare({{icoon, icoonSize, icoonRatio}});
     pictures::prepare(frmbasis::picturesToPrepare(dpr));
+    // Each thread draws with font engines of its own, and setting one up asks fontconfig for the
+    // font's rendering settings: that part the worker cannot do for the main thread. Queued, it runs
+    // once the frame's Show has asked for the window to be mapped, while the window manager maps it.
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+            for (const QFont& f : frmmecenaat1::fontsToPrepare())
+                QFontMetrics(f).horizontalAdvance(QStringLiteral("Klik hier en start !"));
+        },
+        Qt::QueuedConnection);
 }
