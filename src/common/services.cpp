@@ -2,7 +2,9 @@
 
 #include "timer.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QPointer>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -54,8 +56,16 @@ std::function<void(const Shown&)>& handler() {
 }  // namespace
 void show(const QString& text, QMessageBox::Icon icon, const QString& title) {
     if (handler()) return handler()({text, icon, title});
+    // The window the child was typing in gets the keyboard back when the box closes (without a
+    // window manager nothing else would give it back).
+    QPointer<QWidget> terug = QApplication::activeWindow();
+    QPointer<QWidget> focus = QApplication::focusWidget();
     QMessageBox box(icon, title, text, QMessageBox::Ok);
     box.exec();
+    if (terug && terug->isVisible()) {
+        terug->activateWindow();
+        if (focus && focus->isVisible() && focus->isEnabled()) focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
 }
 void setHandler(std::function<void(const Shown&)> h) { handler() = std::move(h); }
 }  // namespace msgbox

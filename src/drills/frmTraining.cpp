@@ -185,7 +185,7 @@ void frmTraining::createControls() {
                                  .plaats = {o.logoPlek.left, o.logoPlek.top, 480, 420},
                                  .plaatje = "common/hondje",
                                  .pixels = {32, 28},
-                                 .tip = "www.tolvanda.be"});
+                                 .tip = "Tolvanda educatieve software"});
 
     // The playfield: the falling sum, and the cover picture in front of it.
     Picture1 = new PictureBox(this, QStringLiteral("Picture1"), 120, 480, 5775, 4335);
