@@ -23,7 +23,8 @@
 //
 // Options before the command: --dump <dir> saves each watched window's final content as a PPM
 // file (for comparing pictures pixel for pixel); --quiet <ms> how long the screen must stay
-// unchanged before a window counts as finished (default 500).
+// unchanged before a window counts as finished (default 500); --verbose lists the times of every
+// copy taken, and with --dump saves them all.
 //
 // Needs a running X server with a window manager (see bench/startup.sh) and the DAMAGE, XTEST and
 // MIT-SHM extensions, which Xvfb has.
@@ -563,8 +564,8 @@ int closing(Watcher& s, int runs, const char* program) {
 
 int usage(const char* self) {
     std::fprintf(stderr,
-                 "usage: %s [--dump dir] [--quiet ms] startup <runs> <program>... <baseline>\n"
-                 "       %s [--dump dir] [--quiet ms] menu <runs> <program>\n"
+                 "usage: %s [--dump dir] [--quiet ms] [--verbose] startup <runs> <program>... <baseline>\n"
+                 "       %s [--dump dir] [--quiet ms] [--verbose] menu <runs> <program>\n"
                  "       %s closing <runs> <program>\n",
                  self, self, self);
     return 2;
@@ -574,10 +575,10 @@ int usage(const char* self) {
 
 int main(int argc, char** argv) {
     int a = 1;
-    for (; a + 1 < argc && argv[a][0] == '-'; a += 2) {
-        if (!std::strcmp(argv[a], "--dump")) options.dumpDir = argv[a + 1];
-        else if (!std::strcmp(argv[a], "--quiet")) options.quietMs = std::atoi(argv[a + 1]);
-        else if (!std::strcmp(argv[a], "--verbose")) options.verbose = std::atoi(argv[a + 1]) != 0;
+    for (; a < argc && argv[a][0] == '-'; ++a) {
+        if (!std::strcmp(argv[a], "--verbose")) options.verbose = true;
+        else if (a + 1 < argc && !std::strcmp(argv[a], "--dump")) options.dumpDir = argv[++a];
+        else if (a + 1 < argc && !std::strcmp(argv[a], "--quiet")) options.quietMs = std::atoi(argv[++a]);
         else return usage(argv[0]);
     }
     if (argc - a < 3) return usage(argv[0]);

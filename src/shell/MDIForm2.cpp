@@ -126,8 +126,8 @@ void zolp::prepareStart() {
     const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
     // Fonts first: the frame's menu bar needs its font before anything is drawn. Laying out a text
     // loads the font database and finds each font's file and fallbacks, which the main thread then
-    // shares; the pictures follow in the order the windows draw them.
-    // The fonts go over as descriptions: a QFont is not to be shared between threads.
+    // shares; the pictures follow in the order the windows draw them. The fonts go over as
+    // descriptions: a QFont is not to be shared between threads.
     QStringList fonts{QApplication::font("QMenuBar").toString()};
     for (const QFont& f : frmmecenaat1::fontsToPrepare()) fonts << f.toString();
     pictures::prepareWith([fonts] {
