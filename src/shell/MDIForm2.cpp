@@ -124,25 +124,24 @@ void zolp::iconAfterFirstPaint(QWidget* window) { new IconLater(window); }
 void zolp::prepareStart() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
-    // Fonts first: the frame's menu bar needs its font before anything is drawn. Laying out a text
-    // loads the font database and finds each font's file and fallbacks, which the main thread then
-    // shares; the pictures follow in the order the windows draw them. The fonts go over as
-    // descriptions: a QFont is not to be shared between threads.
-    QStringList fonts{QApplication::font("QMenuBar").toString()};
-    for (const QFont& f : frmmecenaat1::fontsToPrepare()) fonts << f.toString();
-    pictures::prepareWith([fonts] {
-        for (const QString& description : fonts) {
-            QFont f;
-            f.fromString(description);
-            QFontMetrics(f).horizontalAdvance(QStringLiteral("Klik hier en start !"));
-        }
+    // Fonts first: the frame's menu bar needs its font before anything is drawn. Measuring a text
+    // reads fontconfig's configuration, fills the font database and finds the font's fallbacks,
+    // which all threads share. The font engines that draw the text are the measuring thread's own,
+    // so the welcome window's fonts are not loaded here (that would only hold up the main thread on
+    // the font database's lock) but on the main thread below. The font goes over as a description:
+    // a QFont is not to be shared between threads.
+    const QString menuFont = QApplication::font("QMenuBar").toString();
+    pictures::prepareWith([menuFont] {
+        QFont f;
+        f.fromString(menuFont);
+        QFontMetrics(f).horizontalAdvance(QStringLiteral("OPENEN "));
     });
     pictures::prepare(frmmecenaat1::picturesToPrepare(dpr));
     pictures::prepare({{icoon, icoonSize, icoonRatio}});
     pictures::prepare(frmbasis::picturesToPrepare(dpr));
-    // Each thread draws with font engines of its own, and setting one up asks fontconfig for the
-    // font's rendering settings: that part the worker cannot do for the main thread. Queued, it runs
-    // once the frame's Show has asked for the window to be mapped, while the window manager maps it.
+    // The welcome window's font engines on the main thread, each asking fontconfig for its rendering
+    // settings. Queued, this runs once the frame's Show has asked for the window to be mapped, while
+    // the window manager maps it, and the first frame finds them ready.
     QMetaObject::invokeMethod(
         qApp,
         [] {

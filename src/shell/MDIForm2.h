@@ -41,8 +41,9 @@ void naarHetMenu();
 // and handing it to the window system would otherwise hold up the first frame.
 void iconAfterFirstPaint(QWidget* window);
 
-// What the start of the program prepares in the background as soon as the application object
-// exists: the welcome window's pictures and fonts and the icon, then the main menu's pictures for
-// when the child presses the welcome button.
+// What the start of the program prepares as soon as the application object exists: in the
+// background the font database, the welcome window's pictures and the icon, then the main menu's
+// pictures for when the child presses the welcome button; on the main thread, while the window
+// manager maps the frame, the welcome window's fonts.
 void prepareStart();
 }  // namespace zolp
