@@ -5,8 +5,7 @@
 #   bash scripts/fuzz.sh [seconds]      (default 60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-command -v clang++ >/dev/null || { sudo=""; [ "$(id -u)" -ne 0 ] && sudo=sudo; $sudo apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev; }
+bash scripts/setup.sh clang libclang-rt-14-dev
 mkdir -p build-fuzz/corpus
 qt="$(pkg-config --cflags --libs Qt6Widgets 2>/dev/null || echo "-I/usr/include/x86_64-linux-gnu/qt6 -I/usr/include/x86_64-linux-gnu/qt6/QtCore -I/usr/include/x86_64-linux-gnu/qt6/QtGui -I/usr/include/x86_64-linux-gnu/qt6/QtWidgets -lQt6Widgets -lQt6Gui -lQt6Core")"
 # services.cpp needs only the timers' clock of the runtime besides Qt (clock::now()).

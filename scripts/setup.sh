@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the program, its tests and its tools need, if any are missing.
+# Further packages (a benchmark's or a tool's) may be named as arguments.
+#   bash scripts/setup.sh [package ...]
 set -euo pipefail
 
 packages=(g++ cmake ninja-build clang-format qt6-base-dev qt6-svg-dev libgl-dev
-          xvfb xauth fonts-liberation2 fonts-comic-neue)
+          xvfb xauth fonts-liberation2 fonts-comic-neue "$@")
 
 missing=()
 for p in "${packages[@]}"; do

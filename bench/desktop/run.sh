@@ -8,8 +8,9 @@
 #   is still the top window.
 # - No window is lost: the exercise, minimised by the window manager, is back at once.
 #
-#   bash bench/desktop/run.sh [build-dir]      (needs xvfb, openbox, xdotool and x11-utils)
+#   bash bench/desktop/run.sh [build-dir]
 set -euo pipefail
+bash "$(dirname "$0")/../startup/needs.sh"
 build=${1:-build}
 program="$build/src/zolp"
 [ -x "$program" ] || { echo "no program at $program: build it first" >&2; exit 2; }

@@ -16,24 +16,6 @@ namespace {
 const QString Vul = QStringLiteral("vul je antwoord in\r\n\r\ncontroleer je antwoord ");
 const QString Einde = QStringLiteral("klik op start\r\n\r\nof stop ");
 
-// Counts the paint events a widget receives and remembers the largest area painted at once.
-class Verfteller : public QObject {
-public:
-    explicit Verfteller(QWidget* w) { w->installEventFilter(this); }
-    int keer = 0;
-    int grootste = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            ++keer;
-            const QRect r = static_cast<QPaintEvent*>(e)->region().boundingRect();
-            grootste = qMax(grootste, r.width() * r.height());
-        }
-        return false;
-    }
-};
-
 }  // namespace
 
 class tst_wisselt_stappen : public QObject {

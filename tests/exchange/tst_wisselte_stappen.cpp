@@ -20,24 +20,6 @@ const QString NieuwT = QStringLiteral("klik op dit T \r\n het is een nieuw T ");
 const QString WisselT = QStringLiteral("klik op dit H \r\n wisselen in T ");
 const QString WisselE = QStringLiteral("klik op dit T \r\n wisselen in E ");
 
-// Counts the paint events a widget receives and remembers the largest area painted at once.
-class Verfteller : public QObject {
-public:
-    explicit Verfteller(QWidget* w) { w->installEventFilter(this); }
-    int keer = 0;
-    int grootste = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) {
-            ++keer;
-            const QRect r = static_cast<QPaintEvent*>(e)->region().boundingRect();
-            grootste = qMax(grootste, r.width() * r.height());
-        }
-        return false;
-    }
-};
-
 void rij(const char* naam, const QString& venster, std::vector<float> trek, Stappen s) {
     QTest::newRow(naam) << venster << trek << s;
 }

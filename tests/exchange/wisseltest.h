@@ -6,12 +6,31 @@
 #include "exchange/frmWisselTE.h"
 #include "support/testsupport.h"
 
+#include <QPaintEvent>
 #include <QString>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace wisseltest {
+
+// Counts the paint events a widget receives and remembers the largest area painted at once.
+class Verfteller : public QObject {
+public:
+    explicit Verfteller(QWidget* w) { w->installEventFilter(this); }
+    int keer = 0;
+    int grootste = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) {
+            ++keer;
+            const QRect r = static_cast<QPaintEvent*>(e)->region().boundingRect();
+            grootste = qMax(grootste, r.width() * r.height());
+        }
+        return false;
+    }
+};
 
 // Registers the shell and exchange windows; call from initTestCase() after initSuite().
 void registreer();
