@@ -17,6 +17,7 @@
 #include "shell/MDIForm2.h"
 #include "shell/frmSplash.h"
 #include "shell/frmbasis.h"
+#include "support/bench.h"
 
 #include <sys/resource.h>
 #include <QApplication>
@@ -31,10 +32,7 @@ using namespace zolp;
 
 namespace {
 
-void klik(QWidget* w) {
-    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      w->window()->mapFromGlobal(w->mapToGlobal(w->rect().center())));
-}
+using bench::klik;
 
 double cpuSeconden() {
     rusage r{};

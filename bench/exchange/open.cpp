@@ -18,6 +18,7 @@
 #include "exchange/frmWissel.h"
 #include "exchange/frmWisselTE.h"
 #include "shell/frmbasis.h"
+#include "support/bench.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -35,9 +36,7 @@ namespace {
 
 QPoint inVenster(QWidget* w, QPoint p) { return w->window()->mapFromGlobal(w->mapToGlobal(p)); }
 
-void klik(QWidget* w) {
-    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier, inVenster(w, w->rect().center()));
-}
+using bench::klik;
 
 // From the click until everything the click changed is on the screen.
 double getimed(QWidget* knop, QWidget* venster) {
@@ -97,9 +96,7 @@ int main(int argc, char** argv) {
     auto& menu = Forms::get<frmbasis>();
     menu.Show();
     QTest::qWait(50);
-    Button* knop = nullptr;
-    for (const frmbasis::MenuButton& m : frmbasis::menuButtons)
-        if (naam == QLatin1String(m.target)) knop = menu.findChild<Button*>(QString::fromLatin1(m.name));
+    Button* knop = bench::menuKnop(menu, naam);
     if (!knop) {
         std::fprintf(stderr, "no menu button opens %s\n", argv[1]);
         return 2;

@@ -14,6 +14,7 @@
 #include "common/pictures.h"
 #include "numberline/frmDraad.h"
 #include "shell/frmbasis.h"
+#include "support/bench.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,10 +50,7 @@ protected:
     }
 };
 
-void klik(QWidget* w) {
-    QTest::mouseClick(w->window()->windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                      w->window()->mapFromGlobal(w->mapToGlobal(w->rect().center())));
-}
+using bench::klik;
 
 // From the click until one of `teken` has painted and the window system has what was painted.
 double getimed(QWidget* knop, const std::vector<QWidget*>& teken, Verf& verf) {
@@ -90,9 +88,7 @@ int main(int argc, char** argv) {
     auto& menu = Forms::get<frmbasis>();
     menu.Show();
     QTest::qWait(50);
-    Button* knop = nullptr;
-    for (const frmbasis::MenuButton& m : frmbasis::menuButtons)
-        if (naam == QLatin1String(m.target)) knop = menu.findChild<Button*>(QString::fromLatin1(m.name));
+    Button* knop = bench::menuKnop(menu, naam);
     if (!knop) {
         std::fprintf(stderr, "no menu button opens %s\n", argv[1]);
         return 2;
