@@ -10,8 +10,6 @@ int px(double t) { return static_cast<int>(std::lround(t / TwipsPerPixel)); }
 
 double twips(double pixels) { return pixels * TwipsPerPixel; }
 
-QRect pxRect(int left, int top, int width, int height) { return QRect(px(left), px(top), px(width), px(height)); }
-
 QColor colour(quint32 n) {
     if (n & 0x80000000u) {
         const QPalette pal = QApplication::palette();

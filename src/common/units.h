@@ -12,9 +12,8 @@ namespace zolp {
 // Twips per (logical) pixel. Qt scales logical pixels for high-dpi screens itself.
 constexpr int TwipsPerPixel = 15;
 
-int px(double twips);                                    // twips -> logical pixels, rounded to nearest
-double twips(double pixels);                             // logical pixels -> twips
-QRect pxRect(int left, int top, int width, int height);  // all in twips
+int px(double twips);         // twips -> logical pixels, rounded to nearest
+double twips(double pixels);  // logical pixels -> twips
 
 // A colour number &HBBGGRR (blue in the high byte); values from &H80000000 up are system colours.
 QColor colour(quint32 bbggrr);
