@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -68,7 +69,13 @@ public:
             std::printf("%8.2f ms  first frame painted\n", ms());
         }
         if (took >= threshold || (all && window)) {
-            std::printf("%8.2f ms  event %d to %s took %.2f ms\n", start, type, qPrintable(who), took);
+            QString detail;
+            if (type == QEvent::Paint) {
+                const QRect r = static_cast<QPaintEvent*>(e)->rect();
+                detail = QStringLiteral(" (%1x%2 at %3,%4)").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
+            }
+            std::printf("%8.2f ms  event %d to %s%s took %.2f ms\n", start, type, qPrintable(who), qPrintable(detail),
+                        took);
         }
         return result;
     }
@@ -80,6 +87,11 @@ int main(int argc, char** argv) {
     clock_.start();
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     sinceExec = processAge();
+    if (const char* t0 = getenv("TRACE_T0")) {
+        timespec now{};
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        sinceExec = (double(now.tv_sec) * 1e9 + double(now.tv_nsec) - std::atof(t0)) / 1e6;
+    }
     if (argc > 1) threshold = std::atof(argv[1]);
     const bool baseline = argc > 2 && std::string(argv[2]) == "baseline";
     mark("main");
@@ -89,7 +101,8 @@ int main(int argc, char** argv) {
     if (baseline) {
         showBaselineWindow(window);
         mark("baseline shown");
-        QTimer::singleShot(1000, &app, [] { QCoreApplication::quit(); });
+        QTimer::singleShot(getenv("TRACE_END") ? std::atoi(getenv("TRACE_END")) : 1000, &app,
+                           [] { QCoreApplication::quit(); });
         return app.exec();
     }
     zolp::initApplication();
@@ -100,7 +113,7 @@ int main(int argc, char** argv) {
     mark("registerAllForms");
     zolp::Forms::get<MDIForm2>().Show();
     mark("frame shown");
-    QTimer::singleShot(1000, &app, [] {
+    QTimer::singleShot(getenv("TRACE_END") ? std::atoi(getenv("TRACE_END")) : 1000, &app, [] {
         mark("end");
         QCoreApplication::quit();
     });

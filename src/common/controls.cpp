@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "dragengine.h"
+#include "form.h"
 #include "pictures.h"
 #include "units.h"
 
@@ -218,7 +219,8 @@ void Button::paintEvent(QPaintEvent*) {
         p.drawText(QRect(inner.left(), y, inner.width(), textRect.height()),
                    int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic), text);
     }
-    if (hasFocus()) {
+    // The focus widget of a window about to become active has its mark in the window's first frame.
+    if (hasFocus() || (window()->focusWidget() == this && Forms::awaitsActivation(window()))) {
         // Black and white dots in turn: the mark shows on every button colour, light or dark.
         const QRect mark = r.adjusted(4, 4, -5, -5);
         p.setBrush(Qt::NoBrush);

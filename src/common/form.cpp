@@ -461,6 +461,11 @@ void Forms::install() {
 
 void Forms::expectActivation(Form* f) { registry().expected = f; }
 
+bool Forms::awaitsActivation(const QWidget* window) {
+    const Form* expected = registry().expected;
+    return expected && expected == window;
+}
+
 // ---------------------------------------------------------------- MdiFrame
 
 MdiFrame::MdiFrame(QWidget* parent) : Form(parent) {}

@@ -187,6 +187,10 @@ public:
     // Makes the form the program's active window; runs its Form_Activate when it was not active.
     static void setActive(Form* form);
     static void forgetActive(Form* form);
+    // Whether the program has asked the platform to activate this top-level window and is still
+    // waiting for the answer. Such a window is drawn as active: it will be in a moment, and drawing
+    // it otherwise would cost a second frame on the screen once the answer comes.
+    static bool awaitsActivation(const QWidget* window);
 
     static void destroyAll();
 

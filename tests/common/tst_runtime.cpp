@@ -118,6 +118,19 @@ public:
 
 class tst_runtime : public QObject {
     Q_OBJECT
+
+    // Along the top edge of the focus mark, 4 pixels in: black and white both, so one of them
+    // stands out on any button colour.
+    static bool hasFocusMark(Button* b) {
+        const QImage shot = b->grab().toImage();
+        int white = 0, black = 0;
+        for (int x = 8; x < shot.width() - 8; ++x) {
+            const QColor c(shot.pixel(x, 4));
+            if (c == Qt::white) ++white;
+            if (c == Qt::black) ++black;
+        }
+        return white > 10 && black > 10;
+    }
 private slots:
     void initTestCase() { test::initSuite(); }
     void init() { test::resetWorld(); }
@@ -331,15 +344,26 @@ private slots:
         a.second->setBackColor(kleur);
         a.second->setFocus();
         QTRY_VERIFY(a.second->hasFocus());
-        const QImage shot = a.second->grab().toImage();
-        // Along the top edge of the mark, 4 pixels in: black and white both, so one of them stands out.
-        int white = 0, black = 0;
-        for (int x = 8; x < shot.width() - 8; ++x) {
-            const QColor c(shot.pixel(x, 4));
-            if (c == Qt::white) ++white;
-            if (c == Qt::black) ++black;
-        }
-        QVERIFY(white > 10 && black > 10);
+        QVERIFY(hasFocusMark(a.second));
+    }
+
+    // A window the program has just asked to activate is drawn with the mark on its focus button
+    // before the platform confirms, so its first frame is already the final one. Once another of
+    // our windows is the active one, the mark goes.
+    void focusMarkIsInTheFirstFrameOfAWindowBeingActivated() {
+        FormA& a = Forms::get<FormA>();
+        a.Show();
+        QVERIFY(!a.second->hasFocus());  // the platform has not answered yet
+        QVERIFY(hasFocusMark(a.second));
+        QTRY_VERIFY(a.second->hasFocus());
+        QVERIFY(hasFocusMark(a.second));
+
+        FormB& b = Forms::get<FormB>();
+        b.Show();
+        QTRY_VERIFY(b.second->hasFocus());
+        QVERIFY(!a.second->hasFocus());
+        QVERIFY(!hasFocusMark(a.second));
+        QVERIFY(hasFocusMark(b.second));
     }
 
     void controlsArePlacedInTwips() {
