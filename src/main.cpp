@@ -8,8 +8,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     zolp::initApplication();
-    zolp::prepareStart();
     zolp::registerAllForms();
+    zolp::prepareStart();
 
     zolp::Forms::get<MDIForm2>().Show();
     const int rc = app.exec();

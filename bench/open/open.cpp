@@ -74,8 +74,8 @@ void idle(int ms) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     initApplication();
-    prepareStart();
     registerAllForms();
+    prepareStart();
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <window> | --list\n", argv[0]);
         return 2;

@@ -107,10 +107,10 @@ int main(int argc, char** argv) {
     }
     zolp::initApplication();
     mark("initApplication");
-    zolp::prepareStart();
-    mark("prepareStart");
     zolp::registerAllForms();
     mark("registerAllForms");
+    zolp::prepareStart();
+    mark("prepareStart");
     zolp::Forms::get<MDIForm2>().Show();
     mark("frame shown");
     QTimer::singleShot(getenv("TRACE_END") ? std::atoi(getenv("TRACE_END")) : 1000, &app, [] {

@@ -115,12 +115,51 @@ void Label::fitToText() {
     setHeight(twips(qMax(fm.height(), r.height())));
 }
 
+LabelLook Label::look() const {
+    return {size(),
+            displayText(caption_),
+            font().toString(),
+            (isEnabled() ? colour(fore_) : QColor(128, 128, 128)).rgb(),
+            colour(back_).rgb(),
+            int(align_ | Qt::AlignTop | Qt::TextWordWrap)};
+}
+
+QString LabelLook::key() const {
+    return QStringLiteral("label|%1x%2|%3|%4|%5|%6|%7")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(font)
+        .arg(fore, 0, 16)
+        .arg(back, 0, 16)
+        .arg(flags)
+        .arg(text);
+}
+
+void LabelLook::paint(QPainter& p, const QFont& f) const {
+    p.fillRect(QRect(QPoint(0, 0), size), QColor(back));
+    if (text.isEmpty()) return;
+    p.setFont(f);
+    p.setPen(QColor(fore));
+    p.drawText(QRect(QPoint(0, 0), size), flags, text);
+}
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    if (!transparent_) p.fillRect(rect(), colour(back_));
-    if (caption_.isEmpty()) return;
-    p.setPen(isEnabled() ? colour(fore_) : QColor(128, 128, 128));
-    p.drawText(rect(), int(align_ | Qt::AlignTop | Qt::TextWordWrap), displayText(caption_));
+    if (transparent_) {
+        if (caption_.isEmpty()) return;
+        p.setPen(isEnabled() ? colour(fore_) : QColor(128, 128, 128));
+        p.drawText(rect(), int(align_ | Qt::AlignTop | Qt::TextWordWrap), displayText(caption_));
+        return;
+    }
+    const LabelLook l = look();
+    if (pictures::drawingsAhead()) {
+        const QPixmap ahead = pictures::takeDrawing(l.key(), size(), devicePixelRatioF());
+        if (!ahead.isNull()) {
+            p.drawPixmap(0, 0, ahead);
+            return;
+        }
+    }
+    l.paint(p, font());
 }
 
 // ---------------------------------------------------------------- Picture
@@ -184,14 +223,32 @@ void Button::setPicture(const QString& name, QSize pixelSize) {
     update();
 }
 
-void Button::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    const QRect r = rect();
-    const bool down = isDown();
-    p.fillRect(r, colour(back_));
+ButtonLook Button::look() const {
+    return {size(),   displayText(caption_), font().toString(), colour(back_).rgb(),
+            picture_, pictureSize_,          isDown(),          isEnabled()};
+}
+
+QString ButtonLook::key() const {
+    return QStringLiteral("button|%1x%2|%3|%4|%5|%6x%7|%8%9|%10")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(font)
+        .arg(back, 0, 16)
+        .arg(picture)
+        .arg(pictureSize.width())
+        .arg(pictureSize.height())
+        .arg(int(down))
+        .arg(int(enabled))
+        .arg(text);
+}
+
+void ButtonLook::paint(QPainter& p, const QFont& f, const QImage& pictureImage) const {
+    const QRect r(QPoint(0, 0), size);
+    const QColor face(back);
+    p.fillRect(r, face);
 
     // A raised bevel, sunken while pressed.
-    const QColor light = colour(back_).lighter(160), dark = colour(back_).darker(200);
+    const QColor light = face.lighter(160), dark = face.darker(200);
     p.setPen(down ? dark : QColor(255, 255, 255));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
@@ -203,22 +260,35 @@ void Button::paintEvent(QPaintEvent*) {
     p.drawLine(r.right() - 1, r.top() + 1, r.right() - 1, r.bottom() - 1);
 
     const QRect inner = r.adjusted(3, 3, -3, -3).translated(down ? 1 : 0, down ? 1 : 0);
-    const QString text = displayText(caption_);
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(f);
     const QRect textRect =
         text.isEmpty() ? QRect() : fm.boundingRect(inner, int(Qt::AlignHCenter | Qt::TextWordWrap), text);
-    const int contentHeight = (picture_.isEmpty() ? 0 : pictureSize_.height()) + textRect.height();
+    const int contentHeight = (picture.isEmpty() ? 0 : pictureSize.height()) + textRect.height();
     int y = inner.top() + (inner.height() - contentHeight) / 2;
-    if (!picture_.isEmpty()) {
-        const int x = inner.left() + (inner.width() - pictureSize_.width()) / 2;
-        p.drawPixmap(QPoint(x, y), pictures::get(picture_, pictureSize_, devicePixelRatioF()));
-        y += pictureSize_.height();
+    if (!picture.isEmpty()) {
+        const int x = inner.left() + (inner.width() - pictureSize.width()) / 2;
+        p.drawImage(QPoint(x, y), pictureImage);
+        y += pictureSize.height();
     }
     if (!text.isEmpty()) {
-        p.setPen(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        p.setFont(f);
+        p.setPen(enabled ? QColor(0, 0, 0) : QColor(128, 128, 128));
         p.drawText(QRect(inner.left(), y, inner.width(), textRect.height()),
                    int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic), text);
     }
+}
+
+void Button::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QRect r = rect();
+    const ButtonLook l = look();
+    QPixmap ahead;
+    if (pictures::drawingsAhead()) ahead = pictures::takeDrawing(l.key(), size(), devicePixelRatioF());
+    if (!ahead.isNull()) p.drawPixmap(0, 0, ahead);
+    else
+        l.paint(p, font(),
+                picture_.isEmpty() ? QImage() : pictures::get(picture_, pictureSize_, devicePixelRatioF()).toImage());
+
     // The focus widget of a window about to become active has its mark in the window's first frame.
     if (hasFocus() || (window()->focusWidget() == this && Forms::awaitsActivation(window()))) {
         // Black and white dots in turn: the mark shows on every button colour, light or dark.

@@ -4,11 +4,14 @@
 // size in twips exactly as the code sets them; it is drawn at the nearest pixel. Lightweight
 // controls (labels, pictures, shapes, lines) lie below windowed controls (buttons, text boxes,
 // frames, picture boxes); Form takes care of that after a window has created its controls.
+#include <QImage>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 namespace zolp {
 
@@ -69,6 +72,31 @@ struct MouseArgs {
     double x, y;  // in twips, relative to the control
 };
 
+// All that an opaque label's pixels follow from, as plain values: another thread can paint it
+// exactly as the label does (see pictures::Drawing).
+struct LabelLook {
+    QSize size;
+    QString text;  // as drawn, line breaks resolved
+    QString font;  // QFont::toString()
+    QRgb fore = 0, back = 0;
+    int flags = 0;  // alignment and wrapping
+    QString key() const;
+    void paint(QPainter& p, const QFont& font) const;
+};
+
+// The same for a button's face: all of it but the focus mark.
+struct ButtonLook {
+    QSize size;
+    QString text;
+    QString font;
+    QRgb back = 0;
+    QString picture;  // pictures.h; drawn at pictureSize
+    QSize pictureSize;
+    bool down = false, enabled = true;
+    QString key() const;
+    void paint(QPainter& p, const QFont& font, const QImage& picture) const;
+};
+
 // A lightweight control the child can click: Click runs when the left button is released over the
 // control it was pressed on.
 class Clickable : public QWidget, public Control {
@@ -103,6 +131,8 @@ public:
     void setAlignment(Qt::Alignment horizontal);
     // Sized to its text: keeps its Left and Top, takes the width and height of the caption.
     void setAutoSize(bool on);
+    // What it shows, for painting it ahead; only an opaque label has a look of its own.
+    LabelLook look() const;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -157,6 +187,7 @@ public:
     void setPicture(const QString& name, QSize pixelSize);
     QString PictureName() const { return picture_; }
     QSize pictureSize() const { return pictureSize_; }
+    ButtonLook look() const;
 
 signals:
     void Click();

@@ -2,6 +2,7 @@
 
 #include "controls.h"
 #include "dragengine.h"
+#include "pictures.h"
 #include "units.h"
 
 #include <QApplication>
@@ -49,9 +50,42 @@ protected:
 };
 }  // namespace
 
-void Form::load() {
+void Form::build() {
+    if (built_) return;
+    built_ = true;
     createControls();
     fixStacking();
+}
+
+void Form::prepareFirstFrame(qreal dpr) {
+    build();
+    QList<pictures::Drawing> drawings;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(this)) continue;
+        if (auto* l = qobject_cast<Label*>(w); l && !l->isTransparent()) {
+            const LabelLook look = l->look();
+            drawings.append({look.key(), look.size, dpr, [look](QPainter& p) {
+                                 QFont f;
+                                 f.fromString(look.font);
+                                 look.paint(p, f);
+                             }});
+        } else if (auto* b = qobject_cast<Button*>(w)) {
+            const ButtonLook look = b->look();
+            drawings.append({look.key(), look.size, dpr, [look, dpr](QPainter& p) {
+                                 QFont f;
+                                 f.fromString(look.font);
+                                 look.paint(p, f,
+                                            look.picture.isEmpty()
+                                                ? QImage()
+                                                : pictures::image(look.picture, look.pictureSize, dpr));
+                             }});
+        }
+    }
+    pictures::prepareDrawings(drawings);
+}
+
+void Form::load() {
+    build();
     if (borderPixels()) {
         auto* rand = new Rand(this);
         rand->show();

@@ -30,6 +30,10 @@ public:
     // Only hides: fields and controls keep their state.
     void Hide();
     bool isLoaded() const { return loaded_; }
+    // Before the window is first shown: builds its controls (Form_Load still waits for Show) and
+    // has the worker paint its opaque labels and button faces as they will first look, so the
+    // window's first frame copies them instead of loading fonts and rendering glyphs.
+    void prepareFirstFrame(qreal devicePixelRatio);
     bool isShown() const;
 
     // The outer window in twips (frame included); for a child window of the frame, its place inside
@@ -105,6 +109,7 @@ protected:
 
 private:
     friend class Forms;
+    void build();
     void load();
     void activated();  // the runtime's activation tracking calls this
     void fixStacking();
@@ -114,6 +119,7 @@ private:
     QPoint outerPos() const;
     void moveOuter(QPoint p);
 
+    bool built_ = false;
     bool loaded_ = false;
     // The place last set in twips, kept while the window has not been moved since.
     std::optional<double> left_, top_;

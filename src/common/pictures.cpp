@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 
@@ -58,11 +60,15 @@ Cache& cache() {
     return c;
 }
 
-// What the main thread and the worker share, under the mutex.
+// What the main thread and the worker share, under the mutex. Keys of pictures and of drawings
+// are told apart by their first letter.
 struct Worker {
     std::mutex mutex;
-    QSet<QString> pending;         // asked for and not yet taken over (or given up) by the main thread
-    QHash<QString, QImage> ready;  // rendered by the worker, waiting for their first get()
+    std::condition_variable finished;  // the worker finished the one it was busy with
+    QSet<QString> pending;             // asked for, not started and not taken over by the main thread
+    QString busy;                      // the one the worker is on
+    QHash<QString, QImage> ready;      // done, waiting for the main thread
+    std::atomic<int> drawings{0};      // drawings pending, busy or ready
     QThreadPool* pool = nullptr;
 };
 
@@ -70,6 +76,8 @@ Worker& worker() {
     static Worker w;
     return w;
 }
+
+bool isDrawing(const QString& key) { return key.startsWith(QLatin1Char('d')); }
 
 void stopWorker() {
     Worker& w = worker();
@@ -81,6 +89,7 @@ void stopWorker() {
     if (!w.pool) return;
     w.pool->clear();
     w.pool->waitForDone();
+    w.drawings = 0;
 }
 
 QThreadPool& pool() {
@@ -96,24 +105,72 @@ QThreadPool& pool() {
     return *w.pool;
 }
 
+// Hands over what the worker made under this key. What it has not started is taken away from it
+// (the caller makes it now); what it is on is waited for, as it is further along than the caller.
+QImage takeOver(const QString& key) {
+    Worker& w = worker();
+    std::unique_lock lock(w.mutex);
+    w.finished.wait(lock, [&] { return w.busy != key; });
+    QImage image;
+    bool had = false;
+    if (auto it = w.ready.find(key); it != w.ready.end()) {
+        image = std::move(*it);
+        w.ready.erase(it);
+        had = true;
+    } else {
+        had = w.pending.remove(key);
+    }
+    if (had && isDrawing(key)) --w.drawings;
+    return image;
+}
+
+// Queues work for the worker under the keys given; keys already known are left out.
+void enqueue(QList<std::pair<QString, std::function<QImage()>>> items) {
+    Worker& w = worker();
+    {
+        std::lock_guard lock(w.mutex);
+        items.removeIf([&](const auto& item) {
+            const QString& key = item.first;
+            if ((!isDrawing(key) && cache().pixmaps.contains(key)) || w.ready.contains(key) ||
+                w.pending.contains(key) || w.busy == key)
+                return true;
+            w.pending.insert(key);
+            if (isDrawing(key)) ++w.drawings;
+            return false;
+        });
+    }
+    if (items.isEmpty()) return;
+    pool().start([items = std::move(items)] {
+        Worker& w = worker();
+        for (const auto& [key, make] : items) {
+            {
+                std::lock_guard lock(w.mutex);
+                if (!w.pending.remove(key)) continue;  // taken over by the main thread
+                w.busy = key;
+            }
+            QImage image = make();
+            {
+                std::lock_guard lock(w.mutex);
+                w.busy.clear();
+                if (!image.isNull()) w.ready.insert(key, std::move(image));
+                else if (isDrawing(key)) --w.drawings;
+            }
+            w.finished.notify_all();
+        }
+    });
+}
+
+QString pictureKey(const QString& name, QSize size, qreal dpr) { return QLatin1Char('p') + keyOf(name, size, dpr); }
+QString drawingKey(const QString& key, QSize size, qreal dpr) { return QLatin1Char('d') + keyOf(key, size, dpr); }
+
 }  // namespace
 
 QPixmap get(const QString& name, QSize size, qreal dpr) {
     Cache& c = cache();
-    const QString key = keyOf(name, size, dpr);
+    const QString key = pictureKey(name, size, dpr);
     if (auto it = c.pixmaps.constFind(key); it != c.pixmaps.constEnd()) return *it;
 
-    QImage image;
-    {
-        Worker& w = worker();
-        std::lock_guard lock(w.mutex);
-        if (auto it = w.ready.find(key); it != w.ready.end()) {
-            image = std::move(*it);
-            w.ready.erase(it);
-        } else {
-            w.pending.remove(key);  // rendered here and now; the worker's copy, if it comes, is dropped
-        }
-    }
+    QImage image = takeOver(key);
     if (image.isNull()) image = render(name, size, dpr, c.renderers);
 
     QPixmap pm;
@@ -130,32 +187,43 @@ QPixmap get(const QString& name, QSize size, qreal dpr) {
 }
 
 void prepare(const QList<Wanted>& pictures) {
-    QList<Wanted> todo;
+    // The pictures of one call share their parsed files; the renderers go with the job, on the worker.
+    auto renderers = std::make_shared<Renderers>();
+    QList<std::pair<QString, std::function<QImage()>>> items;
+    for (const Wanted& p : pictures)
+        items.append({pictureKey(p.name, p.size, p.devicePixelRatio),
+                      [p, renderers] { return render(p.name, p.size, p.devicePixelRatio, *renderers); }});
+    enqueue(std::move(items));
+}
+
+void prepareDrawings(const QList<Drawing>& drawings) {
+    QList<std::pair<QString, std::function<QImage()>>> items;
+    for (const Drawing& d : drawings)
+        items.append({drawingKey(d.key, d.size, d.devicePixelRatio), [d] {
+                          QImage image(d.size * d.devicePixelRatio, QImage::Format_RGB32);
+                          image.setDevicePixelRatio(d.devicePixelRatio);
+                          QPainter p(&image);
+                          d.paint(p);
+                          return image;
+                      }});
+    enqueue(std::move(items));
+}
+
+QPixmap takeDrawing(const QString& key, QSize size, qreal dpr) {
+    QImage image = takeOver(drawingKey(key, size, dpr));
+    return image.isNull() ? QPixmap() : QPixmap::fromImage(std::move(image));
+}
+
+bool drawingsAhead() { return worker().drawings.load(std::memory_order_relaxed) > 0; }
+
+QImage image(const QString& name, QSize size, qreal dpr) {
     {
         Worker& w = worker();
         std::lock_guard lock(w.mutex);
-        for (const Wanted& p : pictures) {
-            const QString key = keyOf(p.name, p.size, p.devicePixelRatio);
-            if (cache().pixmaps.contains(key) || w.ready.contains(key) || w.pending.contains(key)) continue;
-            w.pending.insert(key);
-            todo.append(p);
-        }
+        if (auto it = w.ready.constFind(pictureKey(name, size, dpr)); it != w.ready.constEnd()) return *it;
     }
-    if (todo.isEmpty()) return;
-    pool().start([todo] {
-        Worker& w = worker();
-        Renderers renderers;
-        for (const Wanted& p : todo) {
-            const QString key = keyOf(p.name, p.size, p.devicePixelRatio);
-            {
-                std::lock_guard lock(w.mutex);
-                if (!w.pending.contains(key)) continue;
-            }
-            QImage image = render(p.name, p.size, p.devicePixelRatio, renderers);
-            std::lock_guard lock(w.mutex);
-            if (w.pending.remove(key) && !image.isNull()) w.ready.insert(key, std::move(image));
-        }
-    });
+    Renderers renderers;
+    return render(name, size, dpr, renderers);
 }
 
 void prepareWith(std::function<void()> job) { pool().start(std::move(job)); }
@@ -163,7 +231,10 @@ void prepareWith(std::function<void()> job) { pool().start(std::move(job)); }
 int preparedCount() {
     Worker& w = worker();
     std::lock_guard lock(w.mutex);
-    return int(w.ready.size());
+    int n = 0;
+    for (auto it = w.ready.cbegin(); it != w.ready.cend(); ++it)
+        if (!isDrawing(it.key())) ++n;
+    return n;
 }
 
 QStringList allAssetNames() {

@@ -6,14 +6,22 @@
 // Pictures can also be prepared ahead, in a worker thread, for windows that will show them soon
 // (the welcome window while the program starts, the main menu while the welcome window waits): the
 // worker renders them to images, and the first get() on the main thread takes the image over. A
-// picture asked for before the worker has it is rendered on the spot; nothing ever waits for the
-// worker, and its late copy is dropped.
+// picture asked for before the worker has started on it is rendered on the spot and the worker
+// skips it; one the worker is rendering at that moment is waited for, as it is further along.
+//
+// Drawings go the same way: a control whose pixels follow from plain values (an opaque label, the
+// face of a button) is painted ahead by the worker into an opaque image, with the worker's own
+// fonts, and the control's first paint only copies that image. The text of a window's first frame
+// then costs the main thread nothing: no font to load, no glyph to render.
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+class QPainter;
 
 namespace zolp::pictures {
 
@@ -32,6 +40,26 @@ void prepare(const QList<Wanted>& pictures);
 void prepareWith(std::function<void()> job);
 // How many prepared pictures are waiting for their first get() (for tests).
 int preparedCount();
+
+struct Drawing {
+    QString key;  // everything the pixels depend on, but the size and the device pixel ratio
+    QSize size;   // logical pixels
+    qreal devicePixelRatio = 1.0;
+    // Runs on the worker, painting every pixel of the image: it makes its own fonts (a QFont is
+    // not to be shared between threads) and takes pictures from image(), never from get().
+    std::function<void(QPainter&)> paint;
+};
+// Paints the drawings in the worker, in turn with the pictures.
+void prepareDrawings(const QList<Drawing>& drawings);
+// The drawing prepared under this key, size and ratio, handed over once; a null pixmap when there
+// is none (never prepared, already taken, or not started yet: then the worker skips it).
+QPixmap takeDrawing(const QString& key, QSize size, qreal devicePixelRatio);
+// Whether any drawing is on its way or waiting: a cheap check before building a key.
+bool drawingsAhead();
+
+// The picture as an image, for drawings made on the worker: the worker's prepared copy when it has
+// one, else rendered here. Safe on any thread.
+QImage image(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
 // Every compiled-in picture's name (for the gallery).
 QStringList allAssetNames();

@@ -97,18 +97,19 @@ const QString icoon = QStringLiteral("common/oudeman");
 const QSize icoonSize(32, 32);
 constexpr qreal icoonRatio = 2.0;  // 64 x 64 pixels, sharp where the window system shows it large
 
-class IconLater : public QObject {
+// Runs a job once the window's first frame has been painted (and so goes to the screen next).
+class AfterFirstPaint : public QObject {
 public:
-    explicit IconLater(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
+    AfterFirstPaint(QWidget* window, std::function<void()> job)
+        : QObject(window), window_(window), job_(std::move(job)) {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) {
             window_->removeEventFilter(this);
-            // After this paint event the frame is flushed to the screen; the icon follows.
-            QMetaObject::invokeMethod(
-                window_, [w = window_] { w->setWindowIcon(QIcon(pictures::get(icoon, icoonSize, icoonRatio))); },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(window_, std::move(job_), Qt::QueuedConnection);
             deleteLater();
         }
         return false;
@@ -116,37 +117,33 @@ protected:
 
 private:
     QWidget* window_;
+    std::function<void()> job_;
 };
 }  // namespace
 
-void zolp::iconAfterFirstPaint(QWidget* window) { new IconLater(window); }
+void zolp::iconAfterFirstPaint(QWidget* window) {
+    new AfterFirstPaint(window,
+                        [window] { window->setWindowIcon(QIcon(pictures::get(icoon, icoonSize, icoonRatio))); });
+}
 
 void zolp::prepareStart() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
     // Fonts first: the frame's menu bar needs its font before anything is drawn. Measuring a text
     // reads fontconfig's configuration, fills the font database and finds the font's fallbacks,
-    // which all threads share. The font engines that draw the text are the measuring thread's own,
-    // so the welcome window's fonts are not loaded here (that would only hold up the main thread on
-    // the font database's lock) but on the main thread below. The font goes over as a description:
-    // a QFont is not to be shared between threads.
+    // which all threads share. The font goes over as a description: a QFont is not to be shared
+    // between threads.
     const QString menuFont = QApplication::font("QMenuBar").toString();
     pictures::prepareWith([menuFont] {
         QFont f;
         f.fromString(menuFont);
         QFontMetrics(f).horizontalAdvance(QStringLiteral("OPENEN "));
     });
+    // The welcome window's pictures, then its texts and button, which draw some of them.
     pictures::prepare(frmmecenaat1::picturesToPrepare(dpr));
-    pictures::prepare({{icoon, icoonSize, icoonRatio}});
-    pictures::prepare(frmbasis::picturesToPrepare(dpr));
-    // The welcome window's font engines on the main thread, each asking fontconfig for its rendering
-    // settings. Queued, this runs once the frame's Show has asked for the window to be mapped, while
-    // the window manager maps it, and the first frame finds them ready.
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-            for (const QFont& f : frmmecenaat1::fontsToPrepare())
-                QFontMetrics(f).horizontalAdvance(QStringLiteral("Klik hier en start !"));
-        },
-        Qt::QueuedConnection);
+    Forms::get<frmmecenaat1>().prepareFirstFrame(dpr);
+    pictures::prepare(QList<pictures::Wanted>{{icoon, icoonSize, icoonRatio}});
+    // The main menu's pictures wait for the first frame: until then the worker would only compete
+    // with the start for the processor.
+    new AfterFirstPaint(&Forms::get<MDIForm2>(), [dpr] { pictures::prepare(frmbasis::picturesToPrepare(dpr)); });
 }

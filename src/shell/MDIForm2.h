@@ -41,9 +41,9 @@ void naarHetMenu();
 // and handing it to the window system would otherwise hold up the first frame.
 void iconAfterFirstPaint(QWidget* window);
 
-// What the start of the program prepares as soon as the application object exists: in the
-// background the font database, the welcome window's pictures and the icon, then the main menu's
-// pictures for when the child presses the welcome button; on the main thread, while the window
-// manager maps the frame, the welcome window's fonts.
+// What the start of the program prepares as soon as the application object exists and the windows
+// are registered, all in the background: the font database, the welcome window's pictures, its
+// labels and its button as they will first look, and the icon; once the first frame is on the
+// screen, the main menu's pictures, for when the child presses the welcome button.
 void prepareStart();
 }  // namespace zolp

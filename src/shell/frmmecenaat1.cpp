@@ -36,8 +36,6 @@ QList<pictures::Wanted> frmmecenaat1::picturesToPrepare(qreal dpr) {
             {QString::fromLatin1(images[0].picture), images[0].size, dpr}};
 }
 
-QList<QFont> frmmecenaat1::fontsToPrepare() { return {fontLabel(), fontPartner(), fontLabel11(), fontKnop()}; }
-
 void frmmecenaat1::createControls() {
     setMdiParent(Forms::get<MDIForm2>().area());
     setBorder(Border::FixedNoCaption);

@@ -3,7 +3,6 @@
 #include "common/form.h"
 #include "common/pictures.h"
 
-#include <QFont>
 #include <QList>
 #include <array>
 
@@ -22,9 +21,9 @@ public:
 
     void cmdkombinnen_Click();
 
-    // What the window draws first, so the start of the program can prepare it in the background.
+    // The pictures the window draws first, so the start of the program can prepare them in the
+    // background.
     static QList<zolp::pictures::Wanted> picturesToPrepare(qreal devicePixelRatio);
-    static QList<QFont> fontsToPrepare();
 
 protected:
     void createControls() override;

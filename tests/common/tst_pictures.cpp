@@ -1,14 +1,17 @@
-// The picture catalogue's preparation in the background: a prepared picture is the same as one
-// drawn on the spot, nothing waits for the worker, and the first windows prepare exactly what they
-// draw.
+// The picture catalogue's preparation in the background: a prepared picture or drawing is the same
+// as one drawn on the spot, nothing waits for a worker that has not started on it, and the first
+// windows prepare exactly what they draw.
 #include "common/form.h"
 #include "common/pictures.h"
+#include "common/units.h"
 #include "shell/MDIForm2.h"
 #include "shell/frmbasis.h"
 #include "shell/frmmecenaat1.h"
 #include "support/testsupport.h"
 
+#include <QPainter>
 #include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 using namespace zolp;
@@ -20,6 +23,46 @@ void workerDone() {
     pictures::prepareWith([&done] { done.release(); });
     done.acquire();
 }
+
+// Two windows alike, one drawn from drawings made ahead and one on the spot: opaque labels in their
+// fonts and colours (one disabled, one wrapping over two lines), a transparent one, buttons with
+// and without a picture, one disabled.
+class Alike : public Form {
+    Q_OBJECT
+protected:
+    void createControls() override {
+        setBackColor(0x00C0FFFF);
+        auto* a = new Label(this, QStringLiteral("a"), 120, 120, 3000, 400);
+        a->setCaption(QStringLiteral("Gratis te verspreiden software"));
+        a->setFont(designFont(QStringLiteral("MS Sans Serif"), 13.5));
+        a->setForeColor(0x00FFFFFF);
+        a->setBackColor(0x00800000);
+        a->setAlignment(Qt::AlignHCenter);
+        auto* b = new Label(this, QStringLiteral("b"), 3300, 120, 1500, 700);
+        b->setCaption(QStringLiteral("Educatieve software voor de basisschool."));
+        b->setFont(designFont(QStringLiteral("Arial"), 11.25, true));
+        b->setEnabled(false);
+        auto* c = new Label(this, QStringLiteral("c"), 120, 700, 3000, 300);
+        c->setCaption(QStringLiteral("doorzichtig"));
+        c->setTransparent(true);
+        auto* k = new Button(this, QStringLiteral("k"), 120, 1200, 3855, 3495);
+        k->setCaption(QStringLiteral("Klik hier en start !"));
+        k->setFont(designFont(QStringLiteral("MS Sans Serif"), 18, true));
+        k->setBackColor(0x00FFFFFF);
+        k->setPicture(QStringLiteral("frmmecenaat1/schild"), QSize(150, 180));
+        auto* s = new Button(this, QStringLiteral("s"), 4200, 1200, 1200, 600);
+        s->setCaption(QStringLiteral("STOP"));
+        s->setBackColor(0x00000080);
+        s->setEnabled(false);
+        setClientSize(6000, 5000);
+    }
+};
+class AlikeAhead : public Alike {
+    Q_OBJECT
+};
+class AlikeOnTheSpot : public Alike {
+    Q_OBJECT
+};
 }  // namespace
 
 class tst_pictures : public QObject {
@@ -80,6 +123,56 @@ private slots:
         QCOMPARE(pictures::get(QStringLiteral("common/hondje"), QSize(32, 28)).cacheKey(), dog.cacheKey());
     }
 
+    // The labels and buttons painted ahead by the worker, in its own fonts, give the window the
+    // pixels it would draw itself, and every drawing made ahead is used.
+    void drawingsMadeAheadAreTheWindowDrawnOnTheSpot() {
+        Forms::registerForm<AlikeAhead>();
+        Forms::registerForm<AlikeOnTheSpot>();
+        AlikeAhead& ahead = Forms::get<AlikeAhead>();
+        ahead.prepareFirstFrame(1.0);
+        QVERIFY(pictures::drawingsAhead());
+        workerDone();
+        ahead.Show();
+        const QImage fromDrawings = ahead.grab().toImage();
+        QVERIFY(!pictures::drawingsAhead());
+
+        AlikeOnTheSpot& onTheSpot = Forms::get<AlikeOnTheSpot>();
+        onTheSpot.Show();
+        QCOMPARE(fromDrawings, onTheSpot.grab().toImage());
+        Forms::unregisterForm(QStringLiteral("AlikeAhead"));
+        Forms::unregisterForm(QStringLiteral("AlikeOnTheSpot"));
+    }
+
+    // A drawing the worker has not started is the caller's to make; one it is making is waited for
+    // and handed over, not made twice.
+    void aDrawingIsTakenOverOrWaitedFor() {
+        const auto fill = [](QColor c) { return [c](QPainter& p) { p.fillRect(QRect(0, 0, 10, 10), c); }; };
+        QSemaphore started, release;
+        pictures::prepareWith([&] {
+            started.release();
+            release.acquire();
+        });
+        pictures::prepareDrawings({{QStringLiteral("red"), QSize(10, 10), 1.0, fill(Qt::red)}});
+        started.acquire();  // the worker is held up before the drawing
+        QVERIFY(pictures::takeDrawing(QStringLiteral("red"), QSize(10, 10), 1.0).isNull());
+        QVERIFY(!pictures::drawingsAhead());
+        release.release();
+
+        pictures::prepareDrawings({{QStringLiteral("blue"), QSize(10, 10), 1.0, [&](QPainter& p) {
+                                        started.release();
+                                        // Long enough that the main thread asks while this is going on.
+                                        QThread::msleep(30);
+                                        p.fillRect(QRect(0, 0, 10, 10), Qt::blue);
+                                    }}});
+        started.acquire();
+        const QPixmap blue = pictures::takeDrawing(QStringLiteral("blue"), QSize(10, 10), 1.0);
+        QVERIFY(!blue.isNull());
+        QCOMPARE(blue.toImage().pixelColor(5, 5), QColor(Qt::blue));
+        // Handed over once.
+        QVERIFY(pictures::takeDrawing(QStringLiteral("blue"), QSize(10, 10), 1.0).isNull());
+        QVERIFY(!pictures::drawingsAhead());
+    }
+
     void clearingTheCacheDropsPreparedPictures() {
         pictures::prepare(
             {{QStringLiteral("common/hondje"), QSize(32, 28)}, {QStringLiteral("common/stop"), {32, 32}}});
@@ -105,11 +198,20 @@ private slots:
         QFETCH(QString, window);
         const bool welcome = window == QLatin1String("frmmecenaat1");
         pictures::prepare(welcome ? frmmecenaat1::picturesToPrepare(1.0) : frmbasis::picturesToPrepare(1.0));
+        if (welcome) Forms::get<frmmecenaat1>().prepareFirstFrame(1.0);
         workerDone();
         QVERIFY(pictures::preparedCount() > 0);
+        QCOMPARE(pictures::drawingsAhead(), welcome);
         Form& shown = welcome ? static_cast<Form&>(Forms::get<MDIForm2>()) : Forms::get<frmbasis>();
         shown.Show();
         shown.grab();
+        QVERIFY(!pictures::drawingsAhead());
+        // The welcome button's face came as a drawing; its picture waits for the button's next
+        // paint (pressed, say).
+        if (welcome) {
+            QCOMPARE(pictures::preparedCount(), 1);
+            Forms::get<frmmecenaat1>().cmdkombinnen->grab();
+        }
         QCOMPARE(pictures::preparedCount(), 0);
     }
 
