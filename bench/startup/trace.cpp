@@ -1,11 +1,15 @@
 // Where the start-up's time goes, seen from inside: the program's own start (as main.cpp does it)
 // with a time line of its steps and of every event that took longer than a threshold, paint events
-// with the widget they painted. Ends a second after the start. A guide for work, not a measure:
-// the figures that count come from zolp_bench_xwatch, outside the process.
+// with the widget and area they painted. Each step also gives the main thread's processor time so
+// far: where the time line runs ahead of it, the main thread was waiting (for the window manager, or
+// for a lock the worker holds). Ends a second after the start. A guide for work, not a measure: the
+// figures that count come from zolp_bench_xwatch, outside the process.
 //
 //   zolp_bench_trace [threshold ms, default 0.3] [baseline]
 //
-// With "baseline" it traces the baseline window of the start-up benchmark instead.
+// With "baseline" it traces the baseline window of the start-up benchmark instead. TRACE_T0 (the
+// caller's CLOCK_MONOTONIC in nanoseconds just before it started this) counts the times from the
+// launch, more finely than the process's start time from /proc; TRACE_END=<ms> ends it sooner.
 #include "app/vensters.h"
 #include "common/application.h"
 #include "common/form.h"
@@ -44,7 +48,15 @@ double processAge() {
     return (double(now.tv_sec) + double(now.tv_nsec) / 1e9 - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000;
 }
 
-void mark(const char* what) { std::printf("%8.2f ms  %s\n", ms(), what); }
+double cpuMs() {
+    timespec cpu{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+    return double(cpu.tv_sec) * 1e3 + double(cpu.tv_nsec) / 1e6;
+}
+
+void mark(const char* what) {
+    std::printf("%8.2f ms  %s (main thread's processor time %.2f ms)\n", ms(), what, cpuMs());
+}
 
 class TracingApplication : public QApplication {
 public:
@@ -66,7 +78,7 @@ public:
         static bool painted = false;
         if (!painted && type == QEvent::Expose && took > 0.5) {
             painted = true;
-            std::printf("%8.2f ms  first frame painted\n", ms());
+            std::printf("%8.2f ms  first frame painted (main thread's processor time %.2f ms)\n", ms(), cpuMs());
         }
         if (took >= threshold || (all && window)) {
             QString detail;

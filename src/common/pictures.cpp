@@ -217,13 +217,18 @@ QPixmap takeDrawing(const QString& key, QSize size, qreal dpr) {
 bool drawingsAhead() { return worker().drawings.load(std::memory_order_relaxed) > 0; }
 
 QImage image(const QString& name, QSize size, qreal dpr) {
+    const QString key = pictureKey(name, size, dpr);
+    Worker& w = worker();
     {
-        Worker& w = worker();
         std::lock_guard lock(w.mutex);
-        if (auto it = w.ready.constFind(pictureKey(name, size, dpr)); it != w.ready.constEnd()) return *it;
+        if (auto it = w.ready.constFind(key); it != w.ready.constEnd()) return *it;
     }
     Renderers renderers;
-    return render(name, size, dpr, renderers);
+    QImage made = render(name, size, dpr, renderers);
+    // Asked for and not started yet: this copy does for it.
+    std::lock_guard lock(w.mutex);
+    if (!made.isNull() && w.pending.remove(key)) w.ready.insert(key, made);
+    return made;
 }
 
 void prepareWith(std::function<void()> job) { pool().start(std::move(job)); }

@@ -57,8 +57,9 @@ QPixmap takeDrawing(const QString& key, QSize size, qreal devicePixelRatio);
 // Whether any drawing is on its way or waiting: a cheap check before building a key.
 bool drawingsAhead();
 
-// The picture as an image, for drawings made on the worker: the worker's prepared copy when it has
-// one, else rendered here. Safe on any thread.
+// The picture as an image, for drawings made on the worker: the prepared copy when there is one,
+// else rendered here (and kept as the prepared copy when the picture is asked for but not started
+// yet). Safe on any thread.
 QImage image(const QString& name, QSize logicalSize, qreal devicePixelRatio);
 
 // Every compiled-in picture's name (for the gallery).

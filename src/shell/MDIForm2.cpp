@@ -139,9 +139,10 @@ void zolp::prepareStart() {
         f.fromString(menuFont);
         QFontMetrics(f).horizontalAdvance(QStringLiteral("OPENEN "));
     });
-    // The welcome window's pictures, then its texts and button, which draw some of them.
-    pictures::prepare(frmmecenaat1::picturesToPrepare(dpr));
+    // The welcome window's texts and button first: they cost the most to draw. The button's picture
+    // is made for its drawing, and kept for its later paints; the other pictures follow.
     Forms::get<frmmecenaat1>().prepareFirstFrame(dpr);
+    pictures::prepare(frmmecenaat1::picturesToPrepare(dpr));
     pictures::prepare(QList<pictures::Wanted>{{icoon, icoonSize, icoonRatio}});
     // The main menu's pictures wait for the first frame: until then the worker would only compete
     // with the start for the processor.
