@@ -4,9 +4,11 @@
 // manager's part and every pixel the program puts on the screen.
 //
 // A window counts as drawn when its pixels first equal what it finally shows: every change on the
-// screen (DAMAGE on the root window) takes a copy of the watched window; once the screen has been
-// quiet for a while, the last copy is the window's final content, and the time of the first copy
-// that equals it is the answer.
+// screen that touches the watched window (DAMAGE on the root window, rectangle by rectangle) takes a
+// copy of it; once the window has been quiet for a while, the last copy is its final content, and
+// the time of the first copy that equals it is the answer. Changes elsewhere (the window manager
+// drawing a title bar) take no copy: each copy keeps the X server busy for a millisecond, which
+// would hold up the very pixels being timed.
 //
 //   zolp_bench_xwatch startup <runs> <program>... <baseline>
 //       Starts the programs and the baseline in turn, <runs> times each (after one start of each
@@ -114,7 +116,7 @@ public:
         clientList_ = XInternAtom(d_, "_NET_CLIENT_LIST", False);
         wmPid_ = XInternAtom(d_, "_NET_WM_PID", False);
         XSelectInput(d_, root_, PropertyChangeMask);
-        damage_ = XDamageCreate(d_, root_, XDamageReportNonEmpty);
+        damage_ = XDamageCreate(d_, root_, XDamageReportRawRectangles);
         XSync(d_, False);
         return true;
     }
@@ -136,9 +138,8 @@ public:
             XEvent e;
             XNextEvent(d_, &e);
             if (e.type == damageEvent_ + XDamageNotify) {
-                XDamageSubtract(d_, damage_, None, None);
-                changed_ = true;
-                lastChange_ = nowMs();
+                const XRectangle& r = reinterpret_cast<const XDamageNotifyEvent&>(e).area;
+                damaged_.push_back({r.x, r.y, r.width, r.height, nowMs()});
             } else if (e.type == PropertyNotify && e.xproperty.window == root_ && e.xproperty.atom == clientList_) {
                 readClientList();
             }
@@ -151,9 +152,28 @@ public:
         XWindowAttributes a;
         return XGetWindowAttributes(d_, w, &a) && a.map_state == IsViewable;
     }
-    // Whether the screen changed since the last call.
-    bool takeChange() { return std::exchange(changed_, false); }
+    // Whether the window's part of the screen changed since the last call (any part when no window
+    // is given).
+    bool takeChange(Window w = 0) {
+        if (damaged_.empty()) return false;
+        std::vector<Damaged> damaged;
+        damaged.swap(damaged_);
+        if (!w) return true;
+        XWindowAttributes a;
+        Window child = 0;
+        int x = 0, y = 0;
+        if (!XGetWindowAttributes(d_, w, &a) || !XTranslateCoordinates(d_, w, root_, 0, 0, &x, &y, &child))
+            return false;
+        bool changed = false;
+        for (const Damaged& d : damaged) {
+            if (d.x >= x + a.width || d.y >= y + a.height || d.x + d.width <= x || d.y + d.height <= y) continue;
+            changed = true;
+            lastChange_ = std::max(lastChange_, d.t);
+        }
+        return changed;
+    }
     double lastChange() const { return lastChange_; }
+    void changedAt(double t) { lastChange_ = std::max(lastChange_, t); }
 
     std::optional<Copy> copy(Window w, bool keep = false) {
         XWindowAttributes a;
@@ -282,7 +302,11 @@ private:
     Atom clientList_ = 0, wmPid_ = 0;
     pid_t pid_ = -1;
     std::vector<Window> ours_;
-    bool changed_ = false;
+    struct Damaged {
+        int x, y, width, height;
+        double t;
+    };
+    std::vector<Damaged> damaged_;
     double lastChange_ = 0;
     XImage* image_ = nullptr;
     XShmSegmentInfo shm_{};
@@ -346,9 +370,10 @@ std::optional<Seen> watchWindow(Watcher& s, pid_t pid, size_t index, const std::
             if (exited(pid)) return std::nullopt;
             continue;
         }
-        const bool changed = s.takeChange();
+        const bool changed = s.takeChange(w);
         if (changed || fresh) {
             if (auto c = s.copy(w, options.verbose && options.dumpDir)) {
+                s.changedAt(c->t);  // quiet from here on counts from this copy
                 copies.push_back(*c);
                 fresh = false;
             }
