@@ -14,7 +14,8 @@
 //       Starts the programs and the baseline in turn, <runs> times each (after one start of each
 //       that is not counted), and times each from the start of the process to its first top-level
 //       window on the screen and completely drawn. Prints medians, quartiles and ranges, the ratio
-//       of the medians to the baseline's, and each process's peak memory.
+//       of the medians to the baseline's with the range it keeps when the runs are resampled, and
+//       each process's peak memory.
 //   zolp_bench_xwatch menu <runs> <program>
 //       Starts the program, waits until its start-up window is drawn and the program has been idle
 //       for a moment (a child reading the welcome window), presses Enter (the welcome button has
@@ -500,6 +501,29 @@ int startup(Watcher& s, int rounds, const std::vector<const char*>& programs) {
                 std::printf(" %.3f", stats(x).median / stats(y).median);
             }
             std::printf("\n");
+        }
+        if (rounds >= 8) {
+            // How far the ratio of the medians can be trusted: the runs drawn again with replacement
+            // (a pair of one round stays a pair), 2,000 times, with a fixed seed.
+            std::vector<double> resampled;
+            std::uint64_t state = 0x9E3779B97F4A7C15ull;
+            const auto next = [&state] {
+                state ^= state << 13;
+                state ^= state >> 7;
+                state ^= state << 17;
+                return state;
+            };
+            for (int b = 0; b < 2000; ++b) {
+                std::vector<double> x, y;
+                for (int i = 0; i < rounds; ++i) {
+                    const size_t k = size_t(next() % std::uint64_t(rounds));
+                    x.push_back(drawn[p][k]);
+                    y.push_back(drawn[base][k]);
+                }
+                resampled.push_back(stats(x).median / stats(y).median);
+            }
+            std::printf("  ratio of the medians, 95 %% of the resampled series between %.3fx and %.3fx\n",
+                        quantile(resampled, 0.025), quantile(resampled, 0.975));
         }
         std::printf("  extra peak memory %+.1f MiB (medians)\n", stats(mib[p]).median - stats(mib[base]).median);
     }
