@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QStyleOptionFocusRect>
 #include <cmath>
 
@@ -125,14 +126,10 @@ LabelLook Label::look() const {
 }
 
 QString LabelLook::key() const {
-    return QStringLiteral("label|%1x%2|%3|%4|%5|%6|%7")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(font)
-        .arg(fore, 0, 16)
-        .arg(back, 0, 16)
-        .arg(flags)
-        .arg(text);
+    // Joined in one go: a caption holding "%1" must not be taken for a place to fill.
+    return QStringList{QStringLiteral("label"),   QString::number(size.width()), QString::number(size.height()), font,
+                       QString::number(fore, 16), QString::number(back, 16),     QString::number(flags),         text}
+        .join(QChar(0x1F));
 }
 
 void LabelLook::paint(QPainter& p, const QFont& f) const {
@@ -229,17 +226,18 @@ ButtonLook Button::look() const {
 }
 
 QString ButtonLook::key() const {
-    return QStringLiteral("button|%1x%2|%3|%4|%5|%6x%7|%8%9|%10")
-        .arg(size.width())
-        .arg(size.height())
-        .arg(font)
-        .arg(back, 0, 16)
-        .arg(picture)
-        .arg(pictureSize.width())
-        .arg(pictureSize.height())
-        .arg(int(down))
-        .arg(int(enabled))
-        .arg(text);
+    return QStringList{QStringLiteral("button"),
+                       QString::number(size.width()),
+                       QString::number(size.height()),
+                       font,
+                       QString::number(back, 16),
+                       picture,
+                       QString::number(pictureSize.width()),
+                       QString::number(pictureSize.height()),
+                       QString::number(int(down)),
+                       QString::number(int(enabled)),
+                       text}
+        .join(QChar(0x1F));
 }
 
 void ButtonLook::paint(QPainter& p, const QFont& f, const QImage& pictureImage) const {
