@@ -82,13 +82,17 @@ bool isDrawing(const QString& key) { return key.startsWith(QLatin1Char('d')); }
 void stopWorker() {
     Worker& w = worker();
     {
+        // Nothing more starts: the worker skips what is no longer asked for.
         std::lock_guard lock(w.mutex);
         w.pending.clear();
-        w.ready.clear();
     }
-    if (!w.pool) return;
-    w.pool->clear();
-    w.pool->waitForDone();
+    if (w.pool) {
+        w.pool->clear();
+        w.pool->waitForDone();
+    }
+    // Only now: the one the worker was on when asked to stop has come in meanwhile.
+    std::lock_guard lock(w.mutex);
+    w.ready.clear();
     w.drawings = 0;
 }
 

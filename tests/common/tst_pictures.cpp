@@ -173,6 +173,20 @@ private slots:
         QVERIFY(!pictures::drawingsAhead());
     }
 
+    // What the worker was making when the cache was cleared does not come back afterwards.
+    void clearingTheCacheWhileTheWorkerDrawsKeepsNothing() {
+        QSemaphore started;
+        pictures::prepareDrawings({{QStringLiteral("green"), QSize(10, 10), 1.0, [&](QPainter& p) {
+                                        started.release();
+                                        QThread::msleep(30);  // still at it while the cache is cleared
+                                        p.fillRect(QRect(0, 0, 10, 10), Qt::green);
+                                    }}});
+        started.acquire();
+        pictures::clearCache();
+        QVERIFY(!pictures::drawingsAhead());
+        QVERIFY(pictures::takeDrawing(QStringLiteral("green"), QSize(10, 10), 1.0).isNull());
+    }
+
     void clearingTheCacheDropsPreparedPictures() {
         pictures::prepare(
             {{QStringLiteral("common/hondje"), QSize(32, 28)}, {QStringLiteral("common/stop"), {32, 32}}});
