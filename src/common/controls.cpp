@@ -140,6 +140,12 @@ void LabelLook::paint(QPainter& p, const QFont& f) const {
     p.drawText(QRect(QPoint(0, 0), size), flags, text);
 }
 
+void LabelLook::paintOnAnyThread(QPainter& p, qreal) const {
+    QFont f;
+    f.fromString(font);
+    paint(p, f);
+}
+
 void Label::paintEvent(QPaintEvent*) {
     QPainter p(this);
     if (transparent_) {
@@ -274,6 +280,12 @@ void ButtonLook::paint(QPainter& p, const QFont& f, const QImage& pictureImage) 
         p.drawText(QRect(inner.left(), y, inner.width(), textRect.height()),
                    int(Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic), text);
     }
+}
+
+void ButtonLook::paintOnAnyThread(QPainter& p, qreal dpr) const {
+    QFont f;
+    f.fromString(font);
+    paint(p, f, picture.isEmpty() ? QImage() : pictures::image(picture, pictureSize, dpr));
 }
 
 void Button::paintEvent(QPaintEvent*) {

@@ -82,6 +82,8 @@ struct LabelLook {
     int flags = 0;  // alignment and wrapping
     QString key() const;
     void paint(QPainter& p, const QFont& font) const;
+    // The same on any thread: with a font of the thread's own, made from the description.
+    void paintOnAnyThread(QPainter& p, qreal devicePixelRatio) const;
 };
 
 // The same for a button's face: all of it but the focus mark.
@@ -95,6 +97,8 @@ struct ButtonLook {
     bool down = false, enabled = true;
     QString key() const;
     void paint(QPainter& p, const QFont& font, const QImage& picture) const;
+    // The same on any thread: its own font, and the picture from pictures::image().
+    void paintOnAnyThread(QPainter& p, qreal devicePixelRatio) const;
 };
 
 // A lightweight control the child can click: Click runs when the left button is released over the

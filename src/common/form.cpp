@@ -57,29 +57,20 @@ void Form::build() {
     fixStacking();
 }
 
+namespace {
+template <class Look>
+pictures::Drawing drawingOf(const Look& look, qreal dpr) {
+    return {look.key(), look.size, dpr, [look, dpr](QPainter& p) { look.paintOnAnyThread(p, dpr); }};
+}
+}  // namespace
+
 void Form::prepareFirstFrame(qreal dpr) {
     build();
     QList<pictures::Drawing> drawings;
     for (QWidget* w : findChildren<QWidget*>()) {
         if (!w->isVisibleTo(this)) continue;
-        if (auto* l = qobject_cast<Label*>(w); l && !l->isTransparent()) {
-            const LabelLook look = l->look();
-            drawings.append({look.key(), look.size, dpr, [look](QPainter& p) {
-                                 QFont f;
-                                 f.fromString(look.font);
-                                 look.paint(p, f);
-                             }});
-        } else if (auto* b = qobject_cast<Button*>(w)) {
-            const ButtonLook look = b->look();
-            drawings.append({look.key(), look.size, dpr, [look, dpr](QPainter& p) {
-                                 QFont f;
-                                 f.fromString(look.font);
-                                 look.paint(p, f,
-                                            look.picture.isEmpty()
-                                                ? QImage()
-                                                : pictures::image(look.picture, look.pictureSize, dpr));
-                             }});
-        }
+        if (auto* l = qobject_cast<Label*>(w); l && !l->isTransparent()) drawings.append(drawingOf(l->look(), dpr));
+        else if (auto* b = qobject_cast<Button*>(w)) drawings.append(drawingOf(b->look(), dpr));
     }
     pictures::prepareDrawings(drawings);
 }
