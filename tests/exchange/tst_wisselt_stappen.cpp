@@ -11,13 +11,6 @@
 using namespace zolp;
 using namespace wisseltest;
 
-namespace {
-
-const QString Vul = QStringLiteral("vul je antwoord in\r\n\r\ncontroleer je antwoord ");
-const QString Einde = QStringLiteral("klik op start\r\n\r\nof stop ");
-
-}  // namespace
-
 class tst_wisselt_stappen : public QObject {
     Q_OBJECT
 
@@ -36,96 +29,93 @@ private slots:
         QTest::addColumn<std::vector<float>>("trek");
         QTest::addColumn<Stappen>("stappen");
 
-        auto rij = [](const char* naam, const QString& venster, std::vector<float> trek, Stappen s) {
-            QTest::newRow(naam) << venster << trek << s;
-        };
-
         // frmTbij, 280 + 70
         for (const bool slepen : {false, true}) {
-            rij(slepen ? "frmTbij 280 + 70, dragging" : "frmTbij 280 + 70, pressing", QStringLiteral("frmTbij"),
-                somTbij(2, 8, 7, 3),
-                {{"start",
-                  {"H 1-2, T 1-8, bijT 1-7", "H+ T+ bijT+", "280 + 70 = _ + _ =", "[?] dicht", "cmdbijTien '+ 20'", "T",
-                   "_ | _ | _", "\r\nklik op  + 20"}},
-                 {"klik cmdbijTien",
-                  {"H 1-2 X, T -, bijT 1-5, pijl", "H+ T0 bijT+", "280 + 70 = _ + _ =", "[?] dicht", "-", "H",
-                   "80 + 20 = 100 | _ | _", "klik op dit H\r\nhet is een nieuw H "}},
-                 {slepen ? "sleep img100H(0) > lblH" : "klik img100H(0)",
-                  {"H 1-3, T -, bijT 1-5", "H+ T+ bijT+", "280 + 70 = 300 + _ =", "[?] dicht", "cmdrestT '+ 50'", "T",
-                   "80 + 20 = 100 | 280 + 20 = 300 | _", "\r\nklik op  + 50"}},
-                 {"klik cmdrestT",
-                  {"H 1-3, T 1-5, bijT -", "H+ T+ bijT0", "280 + 70 = 300 + 50 =", "[] focus", "cmdcontrole", "-",
-                   "80 + 20 = 100 | 280 + 20 = 300 | _", Vul}},
-                 {"typ 350; controle",
-                  {"H 1-3, T 1-5, bijT -", "H+ T+ bijT0", "280 + 70 = 300 + 50 =", "[350] dicht", "cmdStart Cmdstop",
-                   "-", "80 + 20 = 100 | 280 + 20 = 300 | 300 + 50 = 350", Einde}}});
+            voorbeeld(slepen ? "frmTbij 280 + 70, dragging" : "frmTbij 280 + 70, pressing", QStringLiteral("frmTbij"),
+                      somTbij(2, 8, 7, 3),
+                      {{"start",
+                        {"H 1-2, T 1-8, bijT 1-7", "H+ T+ bijT+", "280 + 70 = _ + _ =", "[?] dicht",
+                         "cmdbijTien '+ 20'", "T", "_ | _ | _", "\r\nklik op  + 20"}},
+                       {"klik cmdbijTien",
+                        {"H 1-2 X, T -, bijT 1-5, pijl", "H+ T0 bijT+", "280 + 70 = _ + _ =", "[?] dicht", "-", "H",
+                         "80 + 20 = 100 | _ | _", "klik op dit H\r\nhet is een nieuw H "}},
+                       {slepen ? "sleep img100H(0) > lblH" : "klik img100H(0)",
+                        {"H 1-3, T -, bijT 1-5", "H+ T+ bijT+", "280 + 70 = 300 + _ =", "[?] dicht", "cmdrestT '+ 50'",
+                         "T", "80 + 20 = 100 | 280 + 20 = 300 | _", "\r\nklik op  + 50"}},
+                       {"klik cmdrestT",
+                        {"H 1-3, T 1-5, bijT -", "H+ T+ bijT0", "280 + 70 = 300 + 50 =", "[] focus", "cmdcontrole", "-",
+                         "80 + 20 = 100 | 280 + 20 = 300 | _", Vul}},
+                       {"typ 350; controle",
+                        {"H 1-3, T 1-5, bijT -", "H+ T+ bijT0", "280 + 70 = 300 + 50 =", "[350] dicht",
+                         "cmdStart Cmdstop", "-", "80 + 20 = 100 | 280 + 20 = 300 | 300 + 50 = 350", Einde}}});
         }
 
         // frmTbij2, 40 + 90: the new hundred in slot 1, '100' on the sum line.
         for (const bool slepen : {false, true}) {
-            rij(slepen ? "frmTbij2 40 + 90, dragging" : "frmTbij2 40 + 90, pressing", QStringLiteral("frmTbij2"),
-                somTbij2(4, 9),
-                {{"start",
-                  {"H -, T 1-4, bijT 1-9", "H+ T+ bijT+", "40 + 90 = _ + _ =", "[?] dicht", "cmdbijTien '+ 60'", "T",
-                   "_ | _ | _", "\r\nklik op  + 60"}},
-                 {"klik cmdbijTien",
-                  {"H X, T -, bijT 1-3, pijl",
-                   "H+ T0 bijT+",
-                   {},
-                   {},
-                   "-",
-                   "H",
-                   "40 + 60 = 100 | _ | _",
-                   "klik op dit H\r\nhet is een nieuw H "}},
-                 {slepen ? "sleep img100H(0) > lblH" : "klik img100H(0)",
-                  {"H 1, T -, bijT 1-3", "H+ T+ bijT+", "40 + 90 = 100 + _ =", "[?] dicht", "cmdrestT '+ 30'", "T",
-                   "40 + 60 = 100 | 40 + 60 = 100 | _", "\r\nklik op  + 30"}},
-                 {"klik cmdrestT",
-                  {"H 1, T 1-3, bijT -",
-                   "H+ T+ bijT0",
-                   "40 + 90 = 100 + 30 =",
-                   "[] focus",
-                   "cmdcontrole",
-                   "-",
-                   {},
-                   Vul}},
-                 {"typ 130; controle",
-                  {{},
-                   {},
-                   {},
-                   "[130] dicht",
-                   "cmdStart Cmdstop",
-                   "-",
-                   "40 + 60 = 100 | 40 + 60 = 100 | 100 + 30 = 130",
-                   Einde}}});
+            voorbeeld(slepen ? "frmTbij2 40 + 90, dragging" : "frmTbij2 40 + 90, pressing", QStringLiteral("frmTbij2"),
+                      somTbij2(4, 9),
+                      {{"start",
+                        {"H -, T 1-4, bijT 1-9", "H+ T+ bijT+", "40 + 90 = _ + _ =", "[?] dicht", "cmdbijTien '+ 60'",
+                         "T", "_ | _ | _", "\r\nklik op  + 60"}},
+                       {"klik cmdbijTien",
+                        {"H X, T -, bijT 1-3, pijl",
+                         "H+ T0 bijT+",
+                         {},
+                         {},
+                         "-",
+                         "H",
+                         "40 + 60 = 100 | _ | _",
+                         "klik op dit H\r\nhet is een nieuw H "}},
+                       {slepen ? "sleep img100H(0) > lblH" : "klik img100H(0)",
+                        {"H 1, T -, bijT 1-3", "H+ T+ bijT+", "40 + 90 = 100 + _ =", "[?] dicht", "cmdrestT '+ 30'",
+                         "T", "40 + 60 = 100 | 40 + 60 = 100 | _", "\r\nklik op  + 30"}},
+                       {"klik cmdrestT",
+                        {"H 1, T 1-3, bijT -",
+                         "H+ T+ bijT0",
+                         "40 + 90 = 100 + 30 =",
+                         "[] focus",
+                         "cmdcontrole",
+                         "-",
+                         {},
+                         Vul}},
+                       {"typ 130; controle",
+                        {{},
+                         {},
+                         {},
+                         "[130] dicht",
+                         "cmdStart Cmdstop",
+                         "-",
+                         "40 + 60 = 100 | 40 + 60 = 100 | 100 + 30 = 130",
+                         Einde}}});
         }
 
         // frmTaf, 320 - 60: dragged into the T column, the exchange hundred passes the H column
         // first; the end is the same as a press.
         for (const bool slepen : {false, true}) {
-            rij(slepen ? "frmTaf 320 - 60, dragging" : "frmTaf 320 - 60, pressing", QStringLiteral("frmTaf"),
-                somTaf(3, 2, 6, 5),
-                {{"start",
-                  {"H 1-3, T 1-2, bijT -", "H+ T+ bijT+", "320 - 60 = _ - _ =", "[?] dicht", "cmdbijTien '- 20'", "T",
-                   "_ | _ | _", "\r\nklik op  - 20"}},
-                 {"klik cmdbijTien",
-                  {"H 1-2 X, T -, bijT 1-2, pijl", "H+ T+ bijT+", "320 - 60 = 300 - _ =", "[?] dicht", "-", "H",
-                   "20 - 20 = 0 | _ | _", "klik op dit H \r\n wissel in T "}},
-                 {slepen ? "sleep img100H(0) > lblT" : "klik img100H(0)",
-                  {"H 1-2, T 1-10, bijT 1-2", "H- T+ bijT+", "320 - 60 = 300 - _ =", "[?] dicht", "cmdrestT '- 40'",
-                   "T", "20 - 20 = 0 | 320 - 20 = 300 | _", "\r\nklik op  - 40"}},
-                 {"klik cmdrestT",
-                  {"H 1-2, T 1-6, bijT 1-6", "H- T+ bijT+", "320 - 60 = 300 - 40 =", "[] focus", "cmdcontrole", "-",
-                   "20 - 20 = 0 | 320 - 20 = 300 | _", Vul}},
-                 {"typ 260; controle",
-                  {"H 1-2, T 1-6, bijT 1-6", "H- T+ bijT+", "320 - 60 = 300 - 40 =", "[260] dicht", "cmdStart Cmdstop",
-                   "-", "20 - 20 = 0 | 320 - 20 = 300 | 300 - 40 = 260", Einde}}});
+            voorbeeld(slepen ? "frmTaf 320 - 60, dragging" : "frmTaf 320 - 60, pressing", QStringLiteral("frmTaf"),
+                      somTaf(3, 2, 6, 5),
+                      {{"start",
+                        {"H 1-3, T 1-2, bijT -", "H+ T+ bijT+", "320 - 60 = _ - _ =", "[?] dicht", "cmdbijTien '- 20'",
+                         "T", "_ | _ | _", "\r\nklik op  - 20"}},
+                       {"klik cmdbijTien",
+                        {"H 1-2 X, T -, bijT 1-2, pijl", "H+ T+ bijT+", "320 - 60 = 300 - _ =", "[?] dicht", "-", "H",
+                         "20 - 20 = 0 | _ | _", "klik op dit H \r\n wissel in T "}},
+                       {slepen ? "sleep img100H(0) > lblT" : "klik img100H(0)",
+                        {"H 1-2, T 1-10, bijT 1-2", "H- T+ bijT+", "320 - 60 = 300 - _ =", "[?] dicht",
+                         "cmdrestT '- 40'", "T", "20 - 20 = 0 | 320 - 20 = 300 | _", "\r\nklik op  - 40"}},
+                       {"klik cmdrestT",
+                        {"H 1-2, T 1-6, bijT 1-6", "H- T+ bijT+", "320 - 60 = 300 - 40 =", "[] focus", "cmdcontrole",
+                         "-", "20 - 20 = 0 | 320 - 20 = 300 | _", Vul}},
+                       {"typ 260; controle",
+                        {"H 1-2, T 1-6, bijT 1-6", "H- T+ bijT+", "320 - 60 = 300 - 40 =", "[260] dicht",
+                         "cmdStart Cmdstop", "-", "20 - 20 = 0 | 320 - 20 = 300 | 300 - 40 = 260", Einde}}});
         }
 
         // frmTaf2, 140 - 90: dragged, the two drag steps close both columns.
         for (const bool slepen : {false, true}) {
             const char* gates = slepen ? "H- T- bijT+" : "H- T+ bijT+";
-            rij(slepen ? "frmTaf2 140 - 90, dragging" : "frmTaf2 140 - 90, pressing", QStringLiteral("frmTaf2"),
+            voorbeeld(
+                slepen ? "frmTaf2 140 - 90, dragging" : "frmTaf2 140 - 90, pressing", QStringLiteral("frmTaf2"),
                 somTaf2(4, 9),
                 {{"start",
                   {"H 1, T 1-4, bijT -", "H+ T+ bijT+", "140 - 90 = _ - _ =", "[?] dicht", "cmdbijTien '- 40'", "T",

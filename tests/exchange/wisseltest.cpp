@@ -230,4 +230,8 @@ void vergelijk(frmWissel* f, const Stand& v, const QString& na) {
     }
 }
 
+void voorbeeld(const char* naam, const QString& venster, std::vector<float> trek, Stappen stappen) {
+    QTest::newRow(naam) << venster << trek << stappen;
+}
+
 }  // namespace wisseltest

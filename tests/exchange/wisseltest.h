@@ -90,6 +90,13 @@ void vergelijk(frmWissel* f, const Stand& verwacht, const QString& na);
 
 using Stappen = std::vector<std::pair<QString, Stand>>;  // actions, and the board after them
 
+// The explanation lines every exchange window shows before the answer and after the sum.
+inline const QString Vul = QStringLiteral("vul je antwoord in\r\n\r\ncontroleer je antwoord ");
+inline const QString Einde = QStringLiteral("klik op start\r\n\r\nof stop ");
+
+// A row of a worked example's table (columns venster, trek, stappen).
+void voorbeeld(const char* naam, const QString& venster, std::vector<float> trek, Stappen stappen);
+
 }  // namespace wisseltest
 
 Q_DECLARE_METATYPE(std::vector<float>)
