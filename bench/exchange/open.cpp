@@ -93,14 +93,8 @@ int main(int argc, char** argv) {
     initApplication();
     registerAllForms();
 
-    auto& menu = Forms::get<frmbasis>();
-    menu.Show();
-    QTest::qWait(50);
-    Button* knop = bench::menuKnop(menu, naam);
-    if (!knop) {
-        std::fprintf(stderr, "no menu button opens %s\n", argv[1]);
-        return 2;
-    }
+    Button* knop = bench::menuKnopNaar(naam);
+    if (!knop) return 2;
 
     // The menu drew its own pictures; the exchange window's start empty.
     pictures::clearCache();
