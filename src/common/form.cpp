@@ -6,14 +6,17 @@
 #include "units.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <functional>
+#include <future>
 
 namespace zolp {
 
@@ -127,6 +130,72 @@ void Form::fixStacking() {
     fix(this);
 }
 
+namespace {
+// A top-level window's first paint goes into a fresh buffer as large as the window, and every page
+// of it is new to the process: for a maximised window some 3 ms of page faults before the first
+// frame. So the window is made and its buffer with it just before it is shown, and another thread
+// touches the buffer's pages while the window manager places the window. The window waits for that
+// thread before anything can write the buffer or let it go: its first expose, update, resize or
+// hide.
+class BackingStoreWarmer : public QObject {
+public:
+    BackingStoreWarmer(QWidget* window, std::future<void> touched)
+        : QObject(window), window_(window), handle_(window->windowHandle()), touched_(std::move(touched)) {
+        window->installEventFilter(this);
+        handle_->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Expose:
+        case QEvent::UpdateRequest:
+        case QEvent::Paint:
+        case QEvent::Resize:
+        case QEvent::Hide:
+        case QEvent::Close:
+        case QEvent::PlatformSurface:
+        case QEvent::WinIdChange: finish(); break;
+        default: break;
+        }
+        return false;
+    }
+
+private:
+    void finish() {
+        if (!touched_.valid()) return;
+        touched_.wait();
+        touched_ = {};
+        window_->removeEventFilter(this);
+        if (handle_) handle_->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QWidget* window_;
+    QPointer<QWindow> handle_;
+    std::future<void> touched_;
+};
+
+void warmBackingStore(QWidget* window) {
+    window->winId();
+    QBackingStore* store = window->backingStore();
+    if (!store || !window->windowHandle()) return;
+    store->resize(window->size());
+    auto* image = dynamic_cast<QImage*>(store->paintDevice());
+    if (!image || image->isNull()) return;
+    uchar* bits = image->bits();
+    const qsizetype bytes = image->sizeInBytes();
+    new BackingStoreWarmer(window, std::async(std::launch::async, [bits, bytes] {
+                               // One write per page, of the byte that is there: the pixels stay as
+                               // they are.
+                               for (qsizetype i = 0; i < bytes; i += 4096) {
+                                   volatile uchar* b = bits + i;
+                                   *b = *b;
+                               }
+                           }));
+}
+}  // namespace
+
 bool Form::isShown() const { return loaded_ && outer()->isVisible() && isVisible(); }
 
 QWidget* Form::outer() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<Form*>(this); }
@@ -142,10 +211,10 @@ void Form::Show() {
         if (first && startMaximized_) {
             // Without a window manager (a bare X server) maximizing alone changes nothing.
             if (QScreen* s = screen()) setGeometry(s->availableGeometry());
-            showMaximized();
-        } else {
-            show();
         }
+        if (first) warmBackingStore(this);
+        if (first && startMaximized_) showMaximized();
+        else show();
         raise();
         Forms::expectActivation(this);
         activateWindow();

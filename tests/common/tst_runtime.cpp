@@ -5,8 +5,10 @@
 #include "common/units.h"
 #include "support/testsupport.h"
 
+#include <QBackingStore>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QWindow>
 #include <QtTest>
 
@@ -364,6 +366,31 @@ private slots:
         QVERIFY(!a.second->hasFocus());
         QVERIFY(!hasFocusMark(a.second));
         QVERIFY(hasFocusMark(b.second));
+    }
+
+    // A top-level window's buffer is made and touched by another thread while the window is being
+    // placed. Whatever comes first (a resize, the first paint, a hide) waits for that thread: the
+    // first frame on the buffer is whole, at the window's final size.
+    void theFirstFrameIsWholeWhenTheWindowChangesBeforeItIsDrawn() {
+        FormA& a = Forms::get<FormA>();
+        a.Show();
+        a.resize(a.width() + 40, a.height() + 30);
+        QVERIFY(QTest::qWaitForWindowExposed(&a));
+        QTRY_COMPARE(a.backingStore()->size(), a.size());
+        a.repaint();
+        // The offscreen platform grabs a window from its buffer.
+        const QImage onScreen = a.screen()->grabWindow(a.winId()).toImage();
+        QImage drawn(a.size(), onScreen.format());
+        a.render(&drawn);
+        QCOMPARE(onScreen.size(), a.size());
+        QCOMPARE(onScreen, drawn);
+
+        FormB& b = Forms::get<FormB>();
+        b.Show();
+        b.Hide();
+        QVERIFY(!b.isVisible());
+        b.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b));
     }
 
     void controlsArePlacedInTwips() {
