@@ -139,10 +139,12 @@ void zolp::prepareStart() {
         f.fromString(menuFont);
         QFontMetrics(f).horizontalAdvance(QStringLiteral("OPENEN "));
     });
-    // The welcome window's texts and button first: they cost the most to draw. The button's picture
-    // is made for its drawing, and kept for its later paints; the other pictures follow.
-    Forms::get<frmmecenaat1>().prepareFirstFrame(dpr);
+    // Then the welcome window's pictures, which need no font: while the worker makes them, the main
+    // thread has the font database (one lock for all threads) to itself to lay out the frame, and
+    // the frame goes on the screen sooner. The texts and the button follow; the button's drawing
+    // takes the shield made here, which is kept for the button's later paints.
     pictures::prepare(frmmecenaat1::picturesToPrepare(dpr));
+    Forms::get<frmmecenaat1>().prepareFirstFrame(dpr);
     pictures::prepare(QList<pictures::Wanted>{{icoon, icoonSize, icoonRatio}});
     // The main menu's pictures wait for the first frame: until then the worker would only compete
     // with the start for the processor.
