@@ -133,10 +133,11 @@ void Form::fixStacking() {
 namespace {
 // A top-level window's first paint goes into a fresh buffer as large as the window, and every page
 // of it is new to the process: for a maximised window some 3 ms of page faults before the first
-// frame. So the window is made and its buffer with it just before it is shown, and another thread
-// touches the buffer's pages while the window manager places the window. The window waits for that
-// thread before anything can write the buffer or let it go: its first expose, update, resize or
-// hide.
+// frame. So a window that starts maximised is made, and its buffer with it, just before it is
+// shown, and another thread touches the buffer's pages while the window manager places the window.
+// (For the smaller windows the gain was not to be told from the noise, so they stay as Qt makes
+// them.) The window waits for that thread before anything can write the buffer or let it go: its
+// first expose, update, resize or hide.
 class BackingStoreWarmer : public QObject {
 public:
     BackingStoreWarmer(QWidget* window, std::future<void> touched)
@@ -212,7 +213,7 @@ void Form::Show() {
             // Without a window manager (a bare X server) maximizing alone changes nothing.
             if (QScreen* s = screen()) setGeometry(s->availableGeometry());
         }
-        if (first) warmBackingStore(this);
+        if (first && startMaximized_) warmBackingStore(this);
         if (first && startMaximized_) showMaximized();
         else show();
         raise();

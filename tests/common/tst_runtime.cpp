@@ -106,6 +106,20 @@ class KindB : public Kind {
     Q_OBJECT
 };
 
+// A window that starts maximised, as the frame does.
+class MaxForm : public CountingForm {
+    Q_OBJECT
+protected:
+    void createControls() override {
+        CountingForm::createControls();
+        setStartMaximized(true);
+    }
+};
+
+class MaxFormB : public MaxForm {
+    Q_OBJECT
+};
+
 class BigForm : public CountingForm {
     Q_OBJECT
 public:
@@ -372,7 +386,7 @@ private slots:
     // placed. Whatever comes first (a resize, the first paint, a hide) waits for that thread: the
     // first frame on the buffer is whole, at the window's final size.
     void theFirstFrameIsWholeWhenTheWindowChangesBeforeItIsDrawn() {
-        FormA& a = Forms::get<FormA>();
+        MaxForm& a = Forms::get<MaxForm>();
         a.Show();
         a.resize(a.width() + 40, a.height() + 30);
         QVERIFY(QTest::qWaitForWindowExposed(&a));
@@ -385,7 +399,7 @@ private slots:
         QCOMPARE(onScreen.size(), a.size());
         QCOMPARE(onScreen, drawn);
 
-        FormB& b = Forms::get<FormB>();
+        MaxFormB& b = Forms::get<MaxFormB>();
         b.Show();
         b.Hide();
         QVERIFY(!b.isVisible());
