@@ -212,10 +212,11 @@ void Form::Show() {
         if (first && startMaximized_) {
             // Without a window manager (a bare X server) maximizing alone changes nothing.
             if (QScreen* s = screen()) setGeometry(s->availableGeometry());
+            warmBackingStore(this);
+            showMaximized();
+        } else {
+            show();
         }
-        if (first && startMaximized_) warmBackingStore(this);
-        if (first && startMaximized_) showMaximized();
-        else show();
         raise();
         Forms::expectActivation(this);
         activateWindow();
