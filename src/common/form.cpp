@@ -137,7 +137,10 @@ namespace {
 // shown, and another thread touches the buffer's pages while the window manager places the window.
 // (For the smaller windows the gain was not to be told from the noise, so they stay as Qt makes
 // them.) The window waits for that thread before anything can write the buffer or let it go: its
-// first expose, update, resize or hide.
+// first expose, update, paint, hide or close, or a resize from the window system. The widget's own
+// resize notice, which Qt sends while showing the window and before mapping it, is not waited for:
+// nothing paints into the buffer before the window is exposed, and waiting there would put the
+// page touching back in front of the map.
 class BackingStoreWarmer : public QObject {
 public:
     BackingStoreWarmer(QWidget* window, std::future<void> touched)
@@ -147,12 +150,14 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
+        case QEvent::Resize:
+            if (watched == handle_) finish();
+            break;
         case QEvent::Expose:
         case QEvent::UpdateRequest:
         case QEvent::Paint:
-        case QEvent::Resize:
         case QEvent::Hide:
         case QEvent::Close:
         case QEvent::PlatformSurface:
