@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QSvgRenderer>
+#include <QThread>
 #include <QThreadPool>
 #include <atomic>
 #include <condition_variable>
@@ -68,8 +69,11 @@ struct Worker {
     QSet<QString> pending;             // asked for, not started and not taken over by the main thread
     QString busy;                      // the one the worker is on
     QHash<QString, QImage> ready;      // done, waiting for the main thread
+    QString givenUp;                   // the busy one, which the main thread stopped waiting for
     std::atomic<int> drawings{0};      // drawings pending, busy or ready
     QThreadPool* pool = nullptr;
+    bool idle = false;                       // the worker's threads run at idle priority
+    std::chrono::milliseconds patience{25};  // a frame and a half; a picture takes a few ms
 };
 
 Worker& worker() {
@@ -93,6 +97,7 @@ void stopWorker() {
     // Only now: the one the worker was on when asked to stop has come in meanwhile.
     std::lock_guard lock(w.mutex);
     w.ready.clear();
+    w.givenUp.clear();
     w.drawings = 0;
 }
 
@@ -104,17 +109,23 @@ QThreadPool& pool() {
         w.pool = new QThreadPool;
         w.pool->setMaxThreadCount(1);
         w.pool->setObjectName(QStringLiteral("zolp pictures"));
+        if (w.idle) w.pool->setThreadPriority(QThread::IdlePriority);
         qAddPostRoutine(stopWorker);
     }
     return *w.pool;
 }
 
 // Hands over what the worker made under this key. What it has not started is taken away from it
-// (the caller makes it now); what it is on is waited for, as it is further along than the caller.
+// (the caller makes it now); what it is on is waited for, as it is further along than the caller,
+// but only so long: then the caller makes it after all and the worker's copy is dropped.
 QImage takeOver(const QString& key) {
     Worker& w = worker();
     std::unique_lock lock(w.mutex);
-    w.finished.wait(lock, [&] { return w.busy != key; });
+    if (!w.finished.wait_for(lock, w.patience, [&] { return w.busy != key; })) {
+        w.givenUp = key;
+        if (isDrawing(key)) --w.drawings;
+        return {};
+    }
     QImage image;
     bool had = false;
     if (auto it = w.ready.find(key); it != w.ready.end()) {
@@ -156,7 +167,8 @@ void enqueue(QList<std::pair<QString, std::function<QImage()>>> items) {
             {
                 std::lock_guard lock(w.mutex);
                 w.busy.clear();
-                if (!image.isNull()) w.ready.insert(key, std::move(image));
+                if (w.givenUp == key) w.givenUp.clear();  // made by the main thread meanwhile
+                else if (!image.isNull()) w.ready.insert(key, std::move(image));
                 else if (isDrawing(key)) --w.drawings;
             }
             w.finished.notify_all();
@@ -236,6 +248,39 @@ QImage image(const QString& name, QSize size, qreal dpr) {
 }
 
 void prepareWith(std::function<void()> job) { pool().start(std::move(job)); }
+
+void runWorkerAtIdlePriority() {
+    Worker& w = worker();
+    w.idle = true;
+    // Threads that exist keep their priority; the pool's next ones get it. A thread may lower its
+    // own priority but, unprivileged, never raise it again: so it stays so.
+    if (w.pool) {
+        w.pool->setThreadPriority(QThread::IdlePriority);
+        w.pool->start([] { QThread::currentThread()->setPriority(QThread::IdlePriority); });
+    }
+}
+
+bool processorsToSpare(const QByteArray& loadavg, int processors) {
+    // "0.12 0.30 0.25 2/345 6789": the fourth field counts the threads ready to run.
+    const QList<QByteArray> fields = loadavg.simplified().split(' ');
+    if (fields.size() < 4) return false;
+    const qsizetype slash = fields[3].indexOf('/');
+    bool ok = false;
+    const int running = slash > 0 ? fields[3].left(slash).toInt(&ok) : 0;
+    return ok && processors >= 2 && running * 2 <= processors;
+}
+
+bool processorsToSpare() {
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    return processorsToSpare(f.readAll(), QThread::idealThreadCount());
+}
+
+void setPatience(std::chrono::milliseconds patience) {
+    Worker& w = worker();
+    std::lock_guard lock(w.mutex);
+    w.patience = patience;
+}
 
 int preparedCount() {
     Worker& w = worker();

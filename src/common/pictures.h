@@ -7,18 +7,21 @@
 // (the welcome window while the program starts, the main menu while the welcome window waits): the
 // worker renders them to images, and the first get() on the main thread takes the image over. A
 // picture asked for before the worker has started on it is rendered on the spot and the worker
-// skips it; one the worker is rendering at that moment is waited for, as it is further along.
+// skips it; one the worker is rendering at that moment is waited for, as it is further along,
+// but not for long (see setPatience).
 //
 // Drawings go the same way: a control whose pixels follow from plain values (an opaque label, the
 // face of a button) is painted ahead by the worker into an opaque image, with the worker's own
 // fonts, and the control's first paint only copies that image. The text of a window's first frame
 // then costs the main thread nothing: no font to load, no glyph to render.
+#include <QByteArray>
 #include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <functional>
 
 class QPainter;
@@ -35,9 +38,26 @@ struct Wanted {
 };
 // Renders the pictures in the worker, in the order given, after what the worker has been given before.
 void prepare(const QList<Wanted>& pictures);
-// Runs a job in the worker, in turn with the pictures (for example laying out text so that the
-// fonts are loaded before a window first draws).
+// Runs a job in the worker, in turn with the pictures.
 void prepareWith(std::function<void()> job);
+
+// From now on the worker runs at idle priority: it takes only processor time that nothing else
+// wants, so it never holds up the main thread, the thread that reads the X connection or the X
+// server, whichever processor the system puts them on. Meant for the program's start; tests, which
+// wait for the worker, leave it at normal priority.
+void runWorkerAtIdlePriority();
+
+// Whether the machine has processors to spare: at most half of those the program may use have a
+// thread ready to run, as the fourth field of /proc/loadavg counts them ("2/345", this program's
+// own included). Only then is idle priority a gain: on a busy machine a thread at idle priority
+// hardly runs, and the main thread would wait for what it makes.
+bool processorsToSpare(const QByteArray& loadavg, int processors);
+bool processorsToSpare();  // now, on this machine
+
+// How long the main thread waits for the picture or drawing the worker is making before it makes
+// it itself (and the worker's copy is dropped). At idle priority the worker may hardly run on a
+// machine whose processors other programs keep busy; the windows must not wait for it then.
+void setPatience(std::chrono::milliseconds patience);
 // How many prepared pictures are waiting for their first get() (for tests).
 int preparedCount();
 

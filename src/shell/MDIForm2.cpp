@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -129,20 +130,26 @@ void zolp::iconAfterFirstPaint(QWidget* window) {
 void zolp::prepareStart() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal dpr = screen ? screen->devicePixelRatio() : 1.0;
-    // Fonts first: the frame's menu bar needs its font before anything is drawn. Measuring a text
-    // reads fontconfig's configuration, fills the font database and finds the font's fallbacks,
-    // which all threads share. The font goes over as a description: a QFont is not to be shared
-    // between threads.
+    // The fonts, beside the main thread: the frame's menu bar needs its font before anything is
+    // drawn. Measuring a text reads fontconfig's configuration, fills the font database and finds
+    // the font's fallbacks, which all threads share. The main thread will soon wait for this (the
+    // font database has one lock for all threads), so it runs at normal priority, on a thread the
+    // main thread starts now (a thread has the priority of the one that starts it). The font goes
+    // over as a description: a QFont is not to be shared between threads.
     const QString menuFont = QApplication::font("QMenuBar").toString();
-    pictures::prepareWith([menuFont] {
+    QThreadPool::globalInstance()->start([menuFont] {
         QFont f;
         f.fromString(menuFont);
         QFontMetrics(f).horizontalAdvance(QStringLiteral("OPENEN "));
     });
-    // Then the welcome window's pictures, which need no font: while the worker makes them, the main
-    // thread has the font database (one lock for all threads) to itself to lay out the frame, and
-    // the frame goes on the screen sooner. The texts and the button follow; the button's drawing
-    // takes the shield made here, which is kept for the button's later paints.
+    // The pictures meanwhile, at idle priority when the machine has processors to spare: the main
+    // thread, the X connection's reader and the X server go first wherever the system runs them. A
+    // woken thread that lands on a processor where a normal thread is drawing pictures can otherwise
+    // wait out that thread's time slice, a few milliseconds, for every answer of the X server the
+    // frame waits for before it is shown.
+    if (pictures::processorsToSpare()) pictures::runWorkerAtIdlePriority();
+    // The welcome window's pictures need no font. The texts and the button follow; the button's
+    // drawing takes the shield made here, which is kept for the button's later paints.
     pictures::prepare(frmmecenaat1::picturesToPrepare(dpr));
     Forms::get<frmmecenaat1>().prepareFirstFrame(dpr);
     pictures::prepare(QList<pictures::Wanted>{{icoon, icoonSize, icoonRatio}});

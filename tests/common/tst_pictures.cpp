@@ -10,6 +10,7 @@
 #include "support/testsupport.h"
 
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -73,6 +74,8 @@ private slots:
     void init() {
         test::resetWorld();
         pictures::clearCache();
+        // Whatever the load of the machine running the tests, what the worker is on is waited for.
+        pictures::setPatience(std::chrono::minutes(1));
     }
     void cleanup() {
         pictures::clearCache();
@@ -171,6 +174,59 @@ private slots:
         // Handed over once.
         QVERIFY(pictures::takeDrawing(QStringLiteral("blue"), QSize(10, 10), 1.0).isNull());
         QVERIFY(!pictures::drawingsAhead());
+    }
+
+    // The main thread does not wait without end for a worker that hardly gets to run: it makes the
+    // drawing itself, and what the worker makes of it later is dropped.
+    void aDrawingTheWorkerIsTooLongAtIsMadeOnTheSpot() {
+        QSemaphore started, release;
+        pictures::prepareDrawings({{QStringLiteral("blue"), QSize(10, 10), 1.0, [&](QPainter& p) {
+                                        started.release();
+                                        release.acquire();
+                                        p.fillRect(QRect(0, 0, 10, 10), Qt::blue);
+                                    }}});
+        started.acquire();
+        // A failed check must not leave the worker held up: the next test would wait for it.
+        auto unblock = qScopeGuard([&] { release.release(); });
+        pictures::setPatience(std::chrono::milliseconds(0));
+        QVERIFY(pictures::takeDrawing(QStringLiteral("blue"), QSize(10, 10), 1.0).isNull());
+        QVERIFY(!pictures::drawingsAhead());
+        unblock.dismiss();
+        release.release();
+        workerDone();
+        QVERIFY(pictures::takeDrawing(QStringLiteral("blue"), QSize(10, 10), 1.0).isNull());
+        QVERIFY(!pictures::drawingsAhead());
+
+        // Asked for again, it is made and handed over as ever.
+        pictures::setPatience(std::chrono::minutes(1));
+        pictures::prepareDrawings({{QStringLiteral("blue"), QSize(10, 10), 1.0,
+                                    [](QPainter& p) { p.fillRect(QRect(0, 0, 10, 10), Qt::blue); }}});
+        workerDone();
+        QVERIFY(pictures::drawingsAhead());
+        QCOMPARE(pictures::takeDrawing(QStringLiteral("blue"), QSize(10, 10), 1.0).toImage().pixelColor(5, 5),
+                 QColor(Qt::blue));
+    }
+
+    // The worker goes to idle priority only on a machine with processors to spare.
+    void processorsToSpare_data() {
+        QTest::addColumn<QByteArray>("loadavg");
+        QTest::addColumn<int>("processors");
+        QTest::addColumn<bool>("spare");
+        QTest::newRow("only this program") << QByteArray("0.10 0.20 0.15 1/345 6789\n") << 8 << true;
+        QTest::newRow("half busy") << QByteArray("1.00 0.80 0.50 4/345 6789\n") << 8 << true;
+        QTest::newRow("more than half busy") << QByteArray("4.90 3.00 2.00 5/345 6789\n") << 8 << false;
+        QTest::newRow("saturated") << QByteArray("8.00 8.00 8.00 9/400 6789\n") << 8 << false;
+        QTest::newRow("two processors, one busy") << QByteArray("1.00 1.00 1.00 1/200 6789\n") << 2 << true;
+        QTest::newRow("two processors, both busy") << QByteArray("2.00 2.00 2.00 2/200 6789\n") << 2 << false;
+        QTest::newRow("one processor") << QByteArray("0.00 0.00 0.00 1/100 6789\n") << 1 << false;
+        QTest::newRow("unreadable") << QByteArray("") << 8 << false;
+        QTest::newRow("no count") << QByteArray("0.10 0.20 0.15 x/345 6789") << 8 << false;
+    }
+    void processorsToSpare() {
+        QFETCH(QByteArray, loadavg);
+        QFETCH(int, processors);
+        QFETCH(bool, spare);
+        QCOMPARE(pictures::processorsToSpare(loadavg, processors), spare);
     }
 
     // What the worker was making when the cache was cleared does not come back afterwards.
