@@ -38,7 +38,7 @@ struct Wanted {
 };
 // Renders the pictures in the worker, in the order given, after what the worker has been given before.
 void prepare(const QList<Wanted>& pictures);
-// Runs a job in the worker, in turn with the pictures.
+// Runs a job in the worker, in turn with the pictures (tests wait for the worker or hold it up so).
 void prepareWith(std::function<void()> job);
 
 // From now on the worker runs at idle priority: it takes only processor time that nothing else
