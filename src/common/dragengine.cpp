@@ -29,12 +29,6 @@ protected:
     }
 };
 
-Form* formOf(QWidget* w) {
-    for (QWidget* p = w; p; p = p->parentWidget())
-        if (auto* f = qobject_cast<Form*>(p)) return f;
-    return nullptr;
-}
-
 }  // namespace
 
 DragEngine& DragEngine::instance() {

@@ -233,8 +233,25 @@ void Form::Show() {
                 break;
             }
         }
+    } else {
+        // What the window did while hidden may have hidden or disabled its focus control.
+        focusOnward();
     }
     Forms::setActive(this);
+}
+
+void Form::focusOnward() {
+    QWidget* focus = window()->focusWidget();
+    if (!focus || (focus != this && !isAncestorOf(focus))) return;
+    if (focus == this || (focus->isVisibleTo(this) && focus->isEnabled())) return;
+    // Along the tab order from the control that lost it, round to the start.
+    for (QWidget* w = focus->nextInFocusChain(); w && w != focus; w = w->nextInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    setFocus(Qt::TabFocusReason);
 }
 
 void Form::Hide() {
@@ -518,19 +535,47 @@ void Forms::destroyAll() {
     r.expected = nullptr;
 }
 
+Form* formOf(QWidget* w) {
+    for (QWidget* p = w; p; p = p->parentWidget())
+        if (auto* f = qobject_cast<Form*>(p)) return f;
+    return nullptr;
+}
+
 namespace {
+// A control that was hidden or disabled while it had its window's focus gives it on: Qt tries
+// that too, but only in the active window and only when a control can take it, and leaves it on
+// the hidden control otherwise, where Enter and Space would still press a button the child no
+// longer sees. A window that hides as a whole keeps its focus for its next visit.
+void focusLeaves(QWidget* w) {
+    if (w->isWindow()) return;
+    QWidget* focus = w->window()->focusWidget();
+    if (!focus || (focus != w && !w->isAncestorOf(focus))) return;
+    Form* form = formOf(focus);
+    if (form && form->isVisible()) form->focusOnward();
+}
+
 // The child's own input: after it, focus reports come from what the child does, not from older
-// requests of the program.
+// requests of the program. And a control the child cannot see or use never acts on a key.
 class InputWatch : public QObject {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* watched, QEvent* e) override {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress: registry().expected = nullptr; break;
+        case QEvent::MouseButtonDblClick: registry().expected = nullptr; break;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            if (e->type() == QEvent::KeyPress) registry().expected = nullptr;
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && !w->isWindow() && (!w->isVisible() || !w->isEnabled()) && formOf(w)) return true;
+            break;
+        }
+        case QEvent::Hide:
+        case QEvent::EnabledChange:
+            if (auto* w = qobject_cast<QWidget*>(watched)) focusLeaves(w);
+            break;
         default: break;
         }
         return false;

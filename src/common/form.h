@@ -29,6 +29,10 @@ public:
     void Show();
     // Only hides: fields and controls keep their state.
     void Hide();
+    // When the control with the window's focus is hidden or disabled, the focus goes on along the
+    // tab order to the next control that can take it, or to the window itself when none can. The
+    // runtime calls it whenever a control hides or is disabled, and when a window is shown again.
+    void focusOnward();
     bool isLoaded() const { return loaded_; }
     // Before the window is first shown: builds its controls (Form_Load still waits for Show) and
     // has the worker paint its opaque labels and button faces as they will first look, so the
@@ -151,6 +155,9 @@ protected:
 private:
     QMdiArea* area_ = nullptr;
 };
+
+// The window a widget belongs to: the innermost window of ours that holds it, or nullptr.
+Form* formOf(QWidget* w);
 
 // window centring: Left = (screen width - window width) / 2, then Top likewise, in twips.
 void centreerVenster(Form& form);

@@ -130,6 +130,35 @@ public:
     }
 };
 
+// Three buttons in tab order; pressing one logs it and runs what the test gives it, as a step that
+// hides its own button does.
+class StepForm : public Form {
+    Q_OBJECT
+public:
+    std::array<Button*, 3> knop{};
+    QStringList pressed;
+    std::function<void(int)> onPress;
+
+protected:
+    void createControls() override {
+        for (int i = 0; i < 3; ++i) {
+            knop[size_t(i)] = new Button(this, QStringLiteral("knop%1").arg(i), 150 + 1500 * i, 150, 1200, 600);
+            connect(knop[size_t(i)], &Button::Click, this, [this, i] {
+                pressed << knop[size_t(i)]->objectName();
+                if (onPress) onPress(i);
+            });
+        }
+        setTabOrder({knop[0], knop[1], knop[2]});
+        setClientSize(6000, 3000);
+    }
+};
+
+// Where the keys go: a control, or the window itself (also when no control of it has the focus).
+QString focusName(const Form& f) {
+    QWidget* w = QApplication::focusWidget();
+    return !w || w == &f ? QStringLiteral("window") : w->objectName();
+}
+
 }  // namespace
 
 class tst_runtime : public QObject {
@@ -405,6 +434,93 @@ private slots:
         QVERIFY(!b.isVisible());
         b.Show();
         QVERIFY(QTest::qWaitForWindowExposed(&b));
+    }
+
+    // A button that hides or disables itself (or others) while it has the focus gives the focus on
+    // along the tab order, or to the window when no control can take it; keys then press only a
+    // button the child can see.
+    void aControlThatLosesTheFocusGivesItOn_data() {
+        QTest::addColumn<int>("pressed");
+        QTest::addColumn<QString>("gone");  // the buttons the press hides (or disables)
+        QTest::addColumn<bool>("disable");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("hides itself: the next") << 0 << "0" << false << "knop1";
+        QTest::newRow("hides itself and the next") << 0 << "01" << false << "knop2";
+        QTest::newRow("the last: round to the first") << 2 << "2" << false << "knop0";
+        QTest::newRow("none left: the window") << 0 << "012" << false << "window";
+        QTest::newRow("disables itself: the next") << 1 << "1" << true << "knop2";
+        QTest::newRow("none left enabled: the window") << 0 << "012" << true << "window";
+    }
+    void aControlThatLosesTheFocusGivesItOn() {
+        QFETCH(int, pressed);
+        QFETCH(QString, gone);
+        QFETCH(bool, disable);
+        QFETCH(QString, focus);
+        StepForm& f = Forms::get<StepForm>();
+        f.Show();
+        QTRY_VERIFY(f.isActiveWindow());
+        f.onPress = [&](int) {
+            for (const QChar c : gone) {
+                Button* b = f.knop[size_t(c.digitValue())];
+                if (disable) b->setEnabled(false);
+                else b->hide();
+            }
+        };
+        f.knop[size_t(pressed)]->setFocus();
+        QTest::keyClick(f.windowHandle(), Qt::Key_Return);
+        QCOMPARE(f.pressed, QStringList{f.knop[size_t(pressed)]->objectName()});
+        QCOMPARE(focusName(f), focus);
+
+        f.onPress = nullptr;
+        f.pressed.clear();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) QTest::keyClick(f.windowHandle(), key);
+        const QStringList expected =
+            focus == QLatin1String("window") ? QStringList{} : QStringList{focus, focus, focus};
+        QCOMPARE(f.pressed, expected);
+
+        // Buttons shown again do not take the focus by themselves; Tab goes on from where it is.
+        if (focus == QLatin1String("window")) {
+            for (Button* b : f.knop) {
+                b->show();
+                b->setEnabled(true);
+            }
+            QTest::keyClick(f.windowHandle(), Qt::Key_Space);
+            QCOMPARE(f.pressed, QStringList{});
+            QTest::keyClick(f.windowHandle(), Qt::Key_Tab);
+            QCOMPARE(focusName(f), QStringLiteral("knop0"));
+        }
+    }
+
+    // Even a key handed straight to it does nothing to a hidden or disabled button.
+    void aHiddenOrDisabledButtonNeverActsOnAKey() {
+        StepForm& f = Forms::get<StepForm>();
+        f.Show();
+        f.knop[0]->hide();
+        f.knop[1]->setEnabled(false);
+        for (Button* b : {f.knop[0], f.knop[1]})
+            for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) QTest::keyClick(b, key);
+        QCOMPARE(f.pressed, QStringList{});
+        QTest::keyClick(f.knop[2], Qt::Key_Space);
+        QCOMPARE(f.pressed, QStringList{QStringLiteral("knop2")});
+    }
+
+    // A window that hides as a whole keeps its focus for the next visit; a focus control that the
+    // window hid meanwhile gives it on when the window is shown again.
+    void theFocusAcrossHideAndShow() {
+        StepForm& f = Forms::get<StepForm>();
+        f.Show();
+        f.knop[1]->setFocus();
+        QTRY_COMPARE(focusName(f), QStringLiteral("knop1"));
+        f.Hide();
+        QCOMPARE(f.focusWidget(), f.knop[1]);
+        f.Show();
+        QCOMPARE(f.focusWidget(), f.knop[1]);
+
+        f.Hide();
+        f.knop[1]->hide();
+        QCOMPARE(f.focusWidget(), f.knop[1]);
+        f.Show();
+        QCOMPARE(f.focusWidget(), f.knop[2]);
     }
 
     void controlsArePlacedInTwips() {

@@ -423,6 +423,55 @@ private slots:
         QCOMPARE(knoppen(f),
                  QStringLiteral("cmdbijTien '%1 %2'").arg(venster == QLatin1String("frmTbij") ? "+" : "-").arg(20));
     }
+
+    // Enter or Space on the focused step button runs the step, which hides that button; once the
+    // child has made the exchange by a click, the key presses nothing until Tab brings the focus to
+    // the next step button, which the key then presses.
+    void aStepThatHidItselfTakesNoMoreKeys_data() {
+        QTest::addColumn<QString>("venster");
+        QTest::addColumn<std::vector<float>>("trek");
+        QTest::addColumn<int>("toets");
+        QTest::newRow("frmTbij, Enter") << "frmTbij" << somTbij(2, 8, 7) << int(Qt::Key_Return);
+        QTest::newRow("frmTEbij2, Enter") << "frmTEbij2" << somTE("frmTEbij2", 0, 8, 5, 9, 6) << int(Qt::Key_Return);
+        QTest::newRow("frmTEbij1, Enter") << "frmTEbij1" << somTE("frmTEbij1", 0, 0, 0, 5, 8) << int(Qt::Key_Enter);
+        QTest::newRow("frmTEaf2, Space") << "frmTEaf2" << somTE("frmTEaf2", 1, 5, 7, 4, 6) << int(Qt::Key_Space);
+    }
+    void aStepThatHidItselfTakesNoMoreKeys() {
+        QFETCH(QString, venster);
+        QFETCH(std::vector<float>, trek);
+        QFETCH(int, toets);
+        frmWissel* f = openVanMenu(venster);
+        test::scriptRandom(trek);
+        QWindow* w = f->windowHandle();
+        const auto bord = [f] {
+            return QStringList{blokken(f), kolommen(f), som(f), knoppen(f), tag(f), werk(f), f->lbluitleg->Caption()};
+        };
+        const auto zichtbareStap = [f]() -> QWidget* {
+            for (QWidget* b : f->findChildren<Button*>())
+                if (b->isVisible() && b != f->cmdStart && b != f->Cmdstop && b != f->cmdcontrole) return b;
+            return nullptr;
+        };
+
+        speel(f, QStringLiteral("start"));
+        QWidget* eerste = zichtbareStap();
+        QVERIFY(eerste);
+        QCOMPARE(QApplication::focusWidget(), eerste);
+        QTest::keyClick(w, Qt::Key(toets));
+        QVERIFY(eerste->isHidden());
+        QVERIFY(!zichtbareStap());
+
+        speel(f, f->img100H[0]->isVisible() ? QStringLiteral("klik img100H(0)") : QStringLiteral("klik img10T(0)"));
+        QWidget* volgende = zichtbareStap();
+        QVERIFY(volgende);
+        const QStringList naWissel = bord();
+        QTest::keyClick(w, Qt::Key(toets));
+        QCOMPARE(bord(), naWissel);
+
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), volgende);
+        QTest::keyClick(w, Qt::Key(toets));
+        QVERIFY(volgende->isHidden());
+    }
 };
 
 QTEST_MAIN(tst_wissel_leven)
