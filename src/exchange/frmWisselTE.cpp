@@ -191,7 +191,8 @@ void frmWisselTE::naControle() {
 // column label, open). Two things are held back. Every step works on the sum on the board, so
 // after a stop has emptied the sum line nothing runs. And a drop runs its exchange only while the
 // column that a drag would run it on is open, so that a drop never runs again an exchange whose
-// gate the exchange itself closed.
+// gate the exchange itself closed. A block pressed and released where it stands is no drop from
+// elsewhere but the child's click on it ("klik op dit H"), and is not held back.
 
 void frmWisselTE::cmdbijTien_Click() {
     if (!te_.honderd || !eersteGetal()) return;
@@ -206,8 +207,8 @@ void frmWisselTE::img100H_Click(int) {
     else honderdWisselAf(*F);
 }
 
-void frmWisselTE::img100H_DragDrop(int Index, QWidget*, QPoint) {
-    if (honderdPoortOpen()) img100H_Click(Index);
+void frmWisselTE::img100H_DragDrop(int Index, QWidget* Source, QPoint) {
+    if (Source == img100H[size_t(Index)] || honderdPoortOpen()) img100H_Click(Index);
 }
 
 void frmWisselTE::lblH_DragOver(QWidget*, QPoint, DragState) {
@@ -259,9 +260,9 @@ void frmWisselTE::img10T_Click(int) {
     }
 }
 
-void frmWisselTE::img10T_DragDrop(int, QWidget*, QPoint) {
+void frmWisselTE::img10T_DragDrop(int Index, QWidget* Source, QPoint) {
     const std::optional<int> F = eersteGetal();
-    if (!F || !tienPoortOpen()) return;
+    if (!F || (Source != img10T[size_t(Index)] && !tienPoortOpen())) return;
     if (optellen()) tienWisselBij(*F);
     else tienWisselAf();
 }

@@ -753,8 +753,46 @@ private slots:
                .knoppen = "cmdrestEen '- 5' cmdcontrole",
                .tag = "E",
                .uitleg = "\r\nklik op  - 5"}}});
+
+        // A press and release of the exchange hundred where it stands is the click that "klik op
+        // dit H" asks for, also when an early exchange has closed the H column: it runs as a click
+        // on another hundred square does.
+        for (const char* blok : {"img100H(0)", "img100H(1)"}) {
+            voorbeeld(qPrintable(QStringLiteral("frmTEbij: after an early hundreds exchange, klik ") + blok),
+                      "frmTEbij", somTE("frmTEbij", 2, 5, 7, 9, 7),
+                      {{"start; klik img100H(1); klik cmdrestT; klik cmdbijEen; klik cmdbijTien",
+                        {.blokken = "H 1-3 X, T -, bijT 1-2, E -, bijE 1-6, pijl, pijlE",
+                         .kolommen = "H- T0 bijT0 E+ bijE+",
+                         .tag = "H",
+                         .uitleg = NieuwH}},
+                       {QStringLiteral("klik ") + blok,
+                        {.blokken = "H 1-3, T -, bijT 1-2, E -, bijE 1-6, pijlE",
+                         .kolommen = "H- T- bijT0 E+ bijE+",
+                         .som = "259 + 77 = 309 + _ =",
+                         .knoppen = "cmdrestT '+ 20'",
+                         .tag = "T",
+                         .uitleg = "\r\nklik op  + 20"}}});
+        }
     }
     void mended() { workedExamples(); }
+
+    // The same holds for the exchange ten: pressed and released where it stands, it makes the tens
+    // exchange whether or not its column is open (here closed by hand, as an earlier exchange would).
+    void theExchangeTenPressedWhereItStandsIsAClick() {
+        frmWissel* f = openVanMenu(QStringLiteral("frmTEbij2"));
+        test::scriptRandom(somTE("frmTEbij2", 0, 8, 5, 9, 6));
+        speel(f, QStringLiteral("start; klik cmdbijTien; klik img100H(0); klik cmdrestT; klik cmdbijEen"));
+        QCOMPARE(blokken(f), QStringLiteral("H 1, T 1-3 X, bijT -, E -, bijE 1-5, pijlE"));
+        f->lblT->setEnabled(false);
+        speel(f, QStringLiteral("klik img10T(0)"));
+        vergelijk(f,
+                  {.blokken = "H 1, T 1-3 10, bijT -, E -, bijE 1-5",
+                   .som = "89 + 56 = 140 + _ =",
+                   .knoppen = "cmdrestEen '+ 5'",
+                   .tag = "E",
+                   .uitleg = "\r\nklik op  + 5"},
+                  QStringLiteral("klik img10T(0)"));
+    }
 
     // Mended: after a stop the sum line is empty; nothing that the stop's reset leaves visible runs
     // a step any more.
