@@ -439,7 +439,10 @@ void Line::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(colour(colour_), width_, Qt::SolidLine, Qt::RoundCap));
     const QPoint o(px(Left()), px(Top()));
-    p.drawLine(QPoint(px(x1_), px(y1_)) - o, QPoint(px(x2_), px(y2_)) - o);
+    // A line of odd width is centred on the middle of its pixels, so a straight one covers whole
+    // rows (or columns): a wire 3 pixels wide is three sharp rows, not two and two halves.
+    const QPointF half = width_ % 2 ? QPointF(0.5, 0.5) : QPointF();
+    p.drawLine(QPointF(QPoint(px(x1_), px(y1_)) - o) + half, QPointF(QPoint(px(x2_), px(y2_)) - o) + half);
 }
 
 // ---------------------------------------------------------------- Frame

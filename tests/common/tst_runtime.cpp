@@ -154,6 +154,23 @@ protected:
 };
 
 // Where the keys go: a control, or the window itself (also when no control of it has the focus).
+// A straight black line on a white window.
+class LineForm : public Form {
+    Q_OBJECT
+public:
+    Line* line = nullptr;
+    int width = 1;
+    bool vertical = false;
+
+protected:
+    void createControls() override {
+        setBackColor(0x00FFFFFF);
+        line = vertical ? new Line(this, QStringLiteral("line"), 1500, 300, 1500, 2700, width, 0)
+                        : new Line(this, QStringLiteral("line"), 300, 1500, 2700, 1500, width, 0);
+        setClientSize(3000, 3000);
+    }
+};
+
 QString focusName(const Form& f) {
     QWidget* w = QApplication::focusWidget();
     return !w || w == &f ? QStringLiteral("window") : w->objectName();
@@ -521,6 +538,39 @@ private slots:
         QCOMPARE(f.focusWidget(), f.knop[1]);
         f.Show();
         QCOMPARE(f.focusWidget(), f.knop[2]);
+    }
+
+    // A straight line is drawn as whole rows (or columns) of its colour, as many as its width,
+    // around the row it is designed on: no half-tone rows beside it.
+    void aStraightLineCoversWholePixels_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("first");  // the first pixel row (column) it covers; designed on 100
+        for (const bool vertical : {false, true}) {
+            const char* way = vertical ? "vertical" : "horizontal";
+            QTest::addRow("%s, 1 pixel", way) << 1 << vertical << 100;
+            QTest::addRow("%s, 2 pixels", way) << 2 << vertical << 99;
+            QTest::addRow("%s, 3 pixels (the wire)", way) << 3 << vertical << 99;
+            QTest::addRow("%s, 5 pixels (an arrow)", way) << 5 << vertical << 98;
+        }
+    }
+    void aStraightLineCoversWholePixels() {
+        QFETCH(int, width);
+        QFETCH(bool, vertical);
+        QFETCH(int, first);
+        LineForm& f = Forms::get<LineForm>();
+        f.width = width;
+        f.vertical = vertical;
+        f.Show();
+        const QImage shot = f.grab().toImage();
+        QStringList across;  // the pixels across the middle of the line that are not white
+        for (int i = 90; i <= 110; ++i) {
+            const QRgb c = vertical ? shot.pixel(i, 100) : shot.pixel(100, i);
+            if (c != qRgb(255, 255, 255)) across << QStringLiteral("%1:%2").arg(i).arg(qGray(c));
+        }
+        QStringList expected;
+        for (int i = first; i < first + width; ++i) expected << QStringLiteral("%1:0").arg(i);
+        QCOMPARE(across, expected);
     }
 
     void controlsArePlacedInTwips() {

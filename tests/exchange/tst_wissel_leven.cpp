@@ -424,6 +424,27 @@ private slots:
                  QStringLiteral("cmdbijTien '%1 %2'").arg(venster == QLatin1String("frmTbij") ? "+" : "-").arg(20));
     }
 
+    // A unit cube fills its 10 x 9 pixel place: a light face inside a dark outline on all four
+    // sides, on the E column and on the second number's ones area alike.
+    void theUnitCubeIsOutlinedAllRound() {
+        frmWissel* f = openVanMenu(QStringLiteral("frmTEbij"));
+        test::scriptRandom(somTE("frmTEbij", 2, 5, 7, 9, 7));
+        speel(f, QStringLiteral("start"));
+        for (Picture* kubus : {te(f)->img1E[1], te(f)->imgbijE[1]}) {
+            QVERIFY(kubus->isVisible());
+            const QImage beeld = kubus->grab().toImage();
+            QVERIFY(beeld.width() >= 10 && beeld.height() >= 9);
+            const QColor rand(beeld.pixel(0, 0)), vlak(beeld.pixel(5, 4));
+            QVERIFY2(qGray(rand.rgb()) < 80 && qGray(vlak.rgb()) > 200, qPrintable(kubus->objectName()));
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 10; ++x) {
+                    const bool opRand = x == 0 || y == 0 || x == 9 || y == 8;
+                    QVERIFY2(QColor(beeld.pixel(x, y)) == (opRand ? rand : vlak),
+                             qPrintable(QStringLiteral("%1 at %2,%3").arg(kubus->objectName()).arg(x).arg(y)));
+                }
+        }
+    }
+
     // Enter or Space on the focused step button runs the step, which hides that button; once the
     // child has made the exchange by a click, the key presses nothing until Tab brings the focus to
     // the next step button, which the key then presses.
