@@ -259,11 +259,19 @@ void Form::Hide() {
     Forms::forgetActive(this);
 }
 
-QPoint Form::outerPos() const { return sub_ ? sub_->pos() : frameGeometry().topLeft(); }
+QPoint Form::outerPos() const {
+    if (sub_) return sub_->pos();
+    const QMargins m = frameMargins();
+    return geometry().topLeft() - QPoint(m.left(), m.top());
+}
 
 void Form::moveOuter(QPoint p) {
-    if (sub_) sub_->move(p);
-    else move(p);
+    if (sub_) return sub_->move(p);
+    // The client area is placed inside the frame we know. Qt's move() would count with the frame as
+    // Qt knows it, and a window shown again after a hide has none until the window manager has
+    // framed it again: its client area would land where the frame belongs, a title bar too high.
+    const QMargins m = frameMargins();
+    setGeometry(QRect(p + QPoint(m.left(), m.top()), size()));
 }
 
 double Form::Left() const {
@@ -289,6 +297,11 @@ Lijsten& lijsten() {
     return l;
 }
 }  // namespace
+
+void Form::rememberFrame(const QMargins& frame) {
+    lijsten().normaal = frame;
+    lijsten().normaalGezien = true;
+}
 
 bool Form::decorated() const { return !sub_ && !(windowFlags() & Qt::FramelessWindowHint); }
 
@@ -372,7 +385,8 @@ void Form::setTabOrder(const std::vector<QWidget*>& order) {
 void Form::placeAtScreenCentre() {
     const QRect screen = (this->screen() ? this->screen() : QGuiApplication::primaryScreen())->geometry();
     const QSize outer = outerPixelSize();
-    move(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2);
+    moveOuter(
+        QPoint(screen.x() + (screen.width() - outer.width()) / 2, screen.y() + (screen.height() - outer.height()) / 2));
     left_.reset();
     top_.reset();
     markCentred(true);
@@ -385,6 +399,11 @@ void Form::changeEvent(QEvent* e) {
     if (e->type() == QEvent::WindowStateChange && !minimizable_ && isMinimized() && !sub_)
         QMetaObject::invokeMethod(
             this, [this] { setWindowState(windowState() & ~Qt::WindowMinimized); }, Qt::QueuedConnection);
+    // A window out of use (disabled) takes no input, so it must not take the keyboard either: a
+    // click on it would leave the window the child works in without it. The window manager is told
+    // not to give it the focus; where one does all the same, the activation goes straight back.
+    if (e->type() == QEvent::EnabledChange && !sub_ && isWindow())
+        if (QWindow* w = windowHandle()) w->setFlag(Qt::WindowDoesNotAcceptFocus, !isEnabled());
 }
 
 void Form::closeEvent(QCloseEvent* e) {
@@ -531,6 +550,7 @@ void Forms::destroyAll() {
     }
     r.instances.clear();
     r.order.clear();
+    lijsten() = {};
     r.active = nullptr;
     r.expected = nullptr;
 }
@@ -600,9 +620,19 @@ void Forms::install() {
                 reg.expected = nullptr;
             }
             if (f->isVisible() && f->isEnabled()) setActive(f);
+            else if (!f->isEnabled()) giveActivationBack(f);
             return;
         }
     });
+}
+
+void Forms::giveActivationBack(Form* outOfUse) {
+    Form* front = registry().active;
+    if (!front || front == outOfUse || !front->isShown() || !front->isEnabled()) return;
+    QWidget* top = front->window();
+    if (top == outOfUse || !top->isEnabled()) return;
+    expectActivation(front);
+    top->activateWindow();
 }
 
 void Forms::expectActivation(Form* f) { registry().expected = f; }

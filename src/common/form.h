@@ -75,6 +75,9 @@ public:
     // The outer size in pixels, the window manager's frame included (for a window not yet on
     // screen, the frame seen on the program's other windows).
     QSize outerPixelSize() const;
+    // The frame the window manager puts around a window in its normal state, as if seen on one of
+    // the program's windows; for tests, which have no window manager. destroyAll() forgets it.
+    static void rememberFrame(const QMargins& frame);
     // Called by the centring: the window was just centred, so once the window manager's real
     // frame is known the centring is done again with it.
     void markCentred(bool screenCentre);
@@ -210,6 +213,9 @@ public:
 private:
     friend class Form;
     static void expectActivation(Form* form);
+    // The platform activated a window that is out of use: the program's active window takes the
+    // activation back.
+    static void giveActivationBack(Form* outOfUse);
     static QHash<QString, std::function<Form*()>>& factories();
     static void install();
 };

@@ -154,6 +154,16 @@ protected:
 };
 
 // Where the keys go: a control, or the window itself (also when no control of it has the focus).
+// A window that centres itself at every activation, as the exercise windows do.
+class CentreForm : public CountingForm {
+    Q_OBJECT
+protected:
+    void Form_Activate() override {
+        CountingForm::Form_Activate();
+        centreerVenster(*this);
+    }
+};
+
 // A straight black line on a white window.
 class LineForm : public Form {
     Q_OBJECT
@@ -571,6 +581,58 @@ private slots:
         QStringList expected;
         for (int i = first; i < first + width; ++i) expected << QStringLiteral("%1:0").arg(i);
         QCOMPARE(across, expected);
+    }
+
+    // A window out of use (as the frame is behind the exercises) asks the window manager not to
+    // give it the keyboard. Where one gives it all the same, as a click on it can, the activation
+    // goes straight back to the window the child works in, with its focus, and no activate handler
+    // runs again.
+    void aWindowOutOfUseGivesTheActivationBack() {
+        FormB& frame = Forms::get<FormB>();
+        FormA& a = Forms::get<FormA>();
+        frame.Show();
+        a.Show();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), a.windowHandle());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(a.second));
+        frame.setEnabled(false);
+        QVERIFY(frame.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus);
+
+        QSignalSpy focus(qApp, &QGuiApplication::focusWindowChanged);
+        frame.windowHandle()->setFlag(Qt::WindowDoesNotAcceptFocus, false);  // a window manager paying no heed
+        frame.windowHandle()->requestActivate();
+        QTRY_VERIFY(focus.size() >= 2);
+        QCOMPARE(focus.at(0).at(0).value<QWindow*>(), frame.windowHandle());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), a.windowHandle());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(a.second));
+        QCOMPARE(Forms::active(), static_cast<Form*>(&a));
+        QCOMPARE(a.activates, 1);
+        QCOMPARE(frame.activates, 1);
+
+        frame.setEnabled(true);
+        QVERIFY(!(frame.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus));
+    }
+
+    // A window is placed by its outer frame, with the frame the window manager puts around the
+    // program's windows, also while Qt knows no frame for it (as after a hide, until the window
+    // manager has framed it again): centred, moved away, hidden and shown, it is centred again with
+    // its client area inside the frame, not a title bar higher.
+    void aFramedWindowIsPlacedByItsOuterFrame() {
+        Form::rememberFrame(QMargins(1, 20, 1, 1));
+        CentreForm& a = Forms::get<CentreForm>();
+        const auto centred = [&a] {
+            QCOMPARE(a.Width(), twips(400 + 2));
+            QCOMPARE(a.Height(), twips(300 + 21));
+            QCOMPARE(a.Left(), (15360.0 - twips(402)) / 2);
+            QCOMPARE(a.Top(), double(float((11520.0 - twips(321)) / 2)));
+            QCOMPARE(a.geometry().topLeft(), QPoint(px(a.Left()) + 1, px(a.Top()) + 20));
+        };
+        a.Show();
+        centred();
+        a.move(30, 40);  // the child drags it away by its title bar
+        QVERIFY(a.Left() < 1000);
+        a.Hide();
+        a.Show();
+        centred();
     }
 
     void controlsArePlacedInTwips() {
