@@ -293,13 +293,13 @@ std::optional<Fout> Aap::doe(const Gebeurtenis& g, long nummer) {
         traagste_ = duur;
         traagsteWat_ = g.beschrijving();
     }
-    if (duur > inst_.grensMs)
+    if (inst_.grensMs && duur > *inst_.grensMs)
         return Fout{
             nummer,
             QStringLiteral("traag: %1 took %2 ms of processor time").arg(g.beschrijving()).arg(duur, 0, 'f', 1)};
     if (auto wat = controleer()) return Fout{nummer, *wat};
 
-    // The timers move on, a tenth of a second at a time, each slice within the limit as well.
+    // The timers move on, a tenth of a second at a time, each slice within the limit (if any) as well.
     for (int rest = g.ms; rest > 0 && !geeindigd; rest -= 100) {
         const double t = processorMs();
         zolp::timers::advance(std::min(rest, 100));
@@ -309,7 +309,7 @@ std::optional<Fout> Aap::doe(const Gebeurtenis& g, long nummer) {
             traagste_ = d;
             traagsteWat_ = QStringLiteral("timer ticks after ") + g.beschrijving();
         }
-        if (d > inst_.grensMs)
+        if (inst_.grensMs && d > *inst_.grensMs)
             return Fout{
                 nummer,
                 QStringLiteral("traag: the timers' ticks after %1 took %2 ms").arg(g.beschrijving()).arg(d, 0, 'f', 1)};

@@ -1,9 +1,9 @@
 #pragma once
 // A child at the keyboard for a day: random clicks, double clicks, drags, keys and typed texts on the
 // program's visible windows, with the timers moved on between them, and after every event the checks
-// that no warning came, no handler took too long, the visible window still offers a way on, and every
-// window's own self-check holds. Everything is seeded: a run can be played again event by event, and
-// a failing run is shrunk to a short sequence that still fails.
+// that no warning came, no handler took too long (when a limit is set), the visible window still
+// offers a way on, and every window's own self-check holds. Everything is seeded: a run can be played
+// again event by event, and a failing run is shrunk to a short sequence that still fails.
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -36,7 +36,10 @@ struct Gebeurtenis {
 struct Instellingen {
     std::uint64_t zaad = 1;
     long gebeurtenissen = 20000;
-    double grensMs = 50;    // processor time one event may take
+    // Processor time one event may take. Unset, the time is only measured and the slowest event
+    // reported: it depends on the machine and on what else runs on it, so only a run by hand (a
+    // benchmark, in a release build) sets a limit.
+    std::optional<double> grensMs;
     long rssElke = 0;       // print the resident memory every so many events (0: never)
     bool opwarmen = false;  // open every window once before the run (pictures and fonts loaded)
     // The program is never ended: when the closing window asks for the end, the run goes on in the

@@ -2,6 +2,8 @@
 //
 //   zolp_monkey [--seed N] [--events N] [--limit-ms M] [--rss-every N] [--warm 1] [--one-life 1]
 //
+// --limit-ms fails the run on the first event (or slice of timer ticks) that takes more processor
+// time than that; without it the time is measured and the slowest event reported, never checked.
 // --rss-every prints the resident memory and the heap in use every N events; --warm 1 opens every
 // window once first, so that the figures show what the run does rather than first loads; --one-life 1
 // keeps one run of the program all along (the closing window's end is ignored and the frame's menu
@@ -48,7 +50,9 @@ int main(int argc, char** argv) {
     if (!fout) {
         std::printf("monkey, seed %llu: %ld events in %ld runs of the program, no fault\n",
                     static_cast<unsigned long long>(inst.zaad), aap.afgespeeld(), aap.levens());
-        std::printf("slowest: %.1f ms of processor time (limit %.0f ms): %s\n", aap.traagste(), inst.grensMs,
+        const QString grens =
+            inst.grensMs ? QStringLiteral("limit %1 ms").arg(*inst.grensMs) : QStringLiteral("no limit set");
+        std::printf("slowest: %.1f ms of processor time (%s): %s\n", aap.traagste(), qPrintable(grens),
                     qPrintable(aap.traagsteWat()));
         aap.ruimOp();
         return 0;
