@@ -467,22 +467,17 @@ private slots:
         const auto bord = [f] {
             return QStringList{blokken(f), kolommen(f), som(f), knoppen(f), tag(f), werk(f), f->lbluitleg->Caption()};
         };
-        const auto zichtbareStap = [f]() -> QWidget* {
-            for (QWidget* b : f->findChildren<Button*>())
-                if (b->isVisible() && b != f->cmdStart && b != f->Cmdstop && b != f->cmdcontrole) return b;
-            return nullptr;
-        };
 
         speel(f, QStringLiteral("start"));
-        QWidget* eerste = zichtbareStap();
+        QWidget* eerste = stapVoor(f);
         QVERIFY(eerste);
         QCOMPARE(QApplication::focusWidget(), eerste);
         QTest::keyClick(w, Qt::Key(toets));
         QVERIFY(eerste->isHidden());
-        QVERIFY(!zichtbareStap());
+        QVERIFY(!stapVoor(f));
 
         speel(f, f->img100H[0]->isVisible() ? QStringLiteral("klik img100H(0)") : QStringLiteral("klik img10T(0)"));
-        QWidget* volgende = zichtbareStap();
+        QWidget* volgende = stapVoor(f);
         QVERIFY(volgende);
         const QStringList naWissel = bord();
         QTest::keyClick(w, Qt::Key(toets));

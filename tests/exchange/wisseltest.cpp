@@ -96,14 +96,18 @@ void speel(frmWissel* f, const QString& acties) {
     }
 }
 
+Button* stapVoor(frmWissel* f) {
+    auto* t = qobject_cast<frmWisselTE*>(f);
+    for (Button* b : {t ? t->cmdrestEen : nullptr, t ? t->cmdbijEen : nullptr, f->cmdrestT, f->cmdbijTien})
+        if (b && !b->isHidden()) return b;
+    return nullptr;
+}
+
 void speelNormaal(frmWissel* f, QStringList* knoppen) {
     auto* t = qobject_cast<frmWisselTE*>(f);
     for (int stap = 0; stap < 12; ++stap) {
         if (!f->cmdcontrole->isHidden()) return;
-        Button* knop = nullptr;
-        for (Button* b : {t ? t->cmdrestEen : nullptr, t ? t->cmdbijEen : nullptr, f->cmdrestT, f->cmdbijTien})
-            if (!knop && b && !b->isHidden()) knop = b;
-        if (knop) {
+        if (Button* knop = stapVoor(f)) {
             if (knoppen) *knoppen << knop->Caption();
             test::click(knop);
         } else if (!f->img100H[0]->isHidden()) {

@@ -61,6 +61,8 @@ frmWisselTE* te(frmWissel* f);
 //   sleep <control> > <x>,<y>     ... onto a place of the window, in twips
 //   typ <text>                    typing into the answer box
 void speel(frmWissel* f, const QString& acties);
+// The visible step button in front (the step buttons share one place), or nullptr.
+zolp::Button* stapVoor(frmWissel* f);
 // Works the sum on the board in the normal order, up to the open answer box: presses the step
 // button in front, or else the exchange block that waits; the captions of the step buttons pressed
 // are added to `knoppen`.
