@@ -242,8 +242,8 @@ void Form::Show() {
 
 void Form::focusOnward() {
     QWidget* focus = window()->focusWidget();
-    if (!focus || (focus != this && !isAncestorOf(focus))) return;
-    if (focus == this || (focus->isVisibleTo(this) && focus->isEnabled())) return;
+    if (!focus || focus == this || !isAncestorOf(focus)) return;
+    if (focus->isVisibleTo(this) && focus->isEnabled()) return;
     // Along the tab order from the control that lost it, round to the start.
     for (QWidget* w = focus->nextInFocusChain(); w && w != focus; w = w->nextInFocusChain()) {
         if (isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
