@@ -227,16 +227,14 @@ void Form::Show() {
         activateWindow();
     }
     if (first) {
-        for (QWidget* w : tabOrder_) {
-            if (w->isVisibleTo(this) && w->isEnabled()) {
-                w->setFocus(Qt::ActiveWindowFocusReason);
-                break;
-            }
-        }
+        if (QWidget* w = firstInTabOrder()) w->setFocus(Qt::ActiveWindowFocusReason);
     } else {
         // What the window did while hidden may have hidden or disabled its focus control.
         focusOnward();
     }
+    // Inside a frame in use, the frame comes in front with the keyboard, as a top-level window
+    // would.
+    if (sub_) activateFrame();
     Forms::setActive(this);
 }
 
@@ -252,6 +250,30 @@ void Form::focusOnward() {
         }
     }
     setFocus(Qt::TabFocusReason);
+}
+
+void Form::activateFrame() {
+    QWidget* frame = outer()->window();
+    auto* frameForm = qobject_cast<Form*>(frame);
+    if (!sub_ || !frameForm || !frame->isVisible() || !frame->isEnabled()) return;
+    focusInside();
+    frame->raise();
+    if (QGuiApplication::focusWindow() == frame->windowHandle()) return;
+    Forms::expectActivation(frameForm);
+    frame->activateWindow();
+}
+
+QWidget* Form::firstInTabOrder() const {
+    for (QWidget* w : tabOrder_)
+        if (w->isVisibleTo(this) && w->isEnabled()) return w;
+    return nullptr;
+}
+
+void Form::focusInside() {
+    QWidget* target = focusWidget();
+    if (!target || target == this || !isAncestorOf(target) || !target->isVisibleTo(this) || !target->isEnabled())
+        target = firstInTabOrder();
+    (target ? target : this)->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void Form::Hide() {
@@ -402,8 +424,14 @@ void Form::changeEvent(QEvent* e) {
     // A window out of use (disabled) takes no input, so it must not take the keyboard either: a
     // click on it would leave the window the child works in without it. The window manager is told
     // not to give it the focus; where one does all the same, the activation goes straight back.
-    if (e->type() == QEvent::EnabledChange && !sub_ && isWindow())
+    if (e->type() == QEvent::EnabledChange && !sub_ && isWindow()) {
         if (QWindow* w = windowHandle()) w->setFlag(Qt::WindowDoesNotAcceptFocus, !isEnabled());
+        // Back in use while a window inside it is the program's active window (shown while this
+        // frame was out of use, when nothing inside could take the focus and the platform was told
+        // not to activate it): the frame takes the keyboard now, with that window's focus.
+        Form* front = Forms::active();
+        if (isEnabled() && front && front->sub_ && front->window() == this && front->isShown()) front->activateFrame();
+    }
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -120,6 +120,14 @@ private:
     void load();
     void activated();  // the runtime's activation tracking calls this
     void fixStacking();
+    // A child window of a frame that is visible and in use: the focus goes inside the window and
+    // the frame is raised and made the active top-level window (no Form_Activate runs for that).
+    void activateFrame();
+    // The keyboard focus inside this window: on the control that last had it if it still can take
+    // it, else on the first visible, enabled control of the tab order, else on the window itself.
+    void focusInside();
+    // The first visible, enabled control of the tab order, or nullptr.
+    QWidget* firstInTabOrder() const;
     int borderPixels() const { return border_ == Border::FixedNoCaption ? 1 : 0; }
     bool decorated() const;
     QMargins frameMargins() const;

@@ -365,6 +365,39 @@ private slots:
         QTRY_COMPARE(b.activates, 2);
     }
 
+    // A child window shown inside a frame in use brings the frame in front as the active window,
+    // with the child's focus, as the Show of a top-level window would. Shown while the frame is out
+    // of use, the window in front keeps the keyboard until the frame is back in use; then the frame
+    // takes it. The focus report that follows runs no activate handler a second time.
+    void aChildWindowTakesTheKeyboardInsideItsFrameInUse_data() {
+        QTest::addColumn<bool>("outOfUse");
+        QTest::newRow("shown inside the frame in use") << false;
+        QTest::newRow("shown while out of use, then back in use") << true;
+    }
+    void aChildWindowTakesTheKeyboardInsideItsFrameInUse() {
+        QFETCH(bool, outOfUse);
+        Lijst& frame = Forms::get<Lijst>();
+        FormA& front = Forms::get<FormA>();
+        KindA& a = Forms::get<KindA>();
+        frame.Show();
+        front.Show();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), front.windowHandle());
+        if (outOfUse) {
+            frame.setEnabled(false);
+            a.Show();
+            QCoreApplication::processEvents();
+            QCOMPARE(QGuiApplication::focusWindow(), front.windowHandle());
+            front.Hide();  // as the main menu hides once the closing window is shown
+            frame.setEnabled(true);
+        } else {
+            a.Show();
+        }
+        QTRY_COMPARE(QGuiApplication::focusWindow(), frame.windowHandle());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(a.second));
+        QCOMPARE(Forms::active(), static_cast<Form*>(&a));
+        QCOMPARE(a.activates, 1);
+    }
+
     void mouseMovesReachTheButtonOrTheBackground() {
         MoveForm& f = Forms::get<MoveForm>();
         f.Show();

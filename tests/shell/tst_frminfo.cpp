@@ -210,6 +210,38 @@ private slots:
         QCOMPARE(test::seams().endRequests, 1);
     }
 
+    // STOP by the keyboard brings the frame back into use with the keyboard: the closing window
+    // is the program's active window inside the active frame, so Ctrl+S three seconds later works
+    // without a click. The same on the second visit, after "&Basis"; the end still comes at the
+    // 151st tick counted from the first opening.
+    void theFrameBackInUseTakesTheKeyboard() {
+        toTheMenu();
+        frminfo& w = info();
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().cmdeinde));
+        for (int visit = 1; visit <= 2; ++visit) {
+            test::pressKey(menu().cmdeinde, Qt::Key_Return);
+            QVERIFY(w.isShown());
+            QVERIFY(frame().inUse());
+            QTRY_COMPARE(QGuiApplication::focusWindow(), frame().windowHandle());
+            QCOMPARE(Forms::active(), static_cast<Form*>(&w));
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY2(focus == &w || w.isAncestorOf(focus),
+                     qPrintable(QStringLiteral("the focus is on %1").arg(focus ? focus->objectName() : "nothing")));
+
+            ticks(w, 40);  // three seconds
+            QTest::keyClick(QGuiApplication::focusWindow(), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(menu().isVisible());
+            QVERIFY(!frame().inUse());
+            QTRY_COMPARE(QGuiApplication::focusWindow(), menu().windowHandle());
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(menu().cmdeinde));
+        }
+        QCOMPARE(w.teller, 80);
+        ticks(w, frminfo::LastTick - 80);
+        QCOMPARE(test::seams().endRequests, 0);
+        ticks(w, 1);
+        QCOMPARE(test::seams().endRequests, 1);
+    }
+
     void barLiesExactlyOverPanelTwo() {
         // A panel of 136, 2, 369, 23 pixels: Left 2040, Top 30, Width 3495, Height 315 twips.
         QCOMPARE(frminfo::balkInTwips({136, 2, 369, 23}), QRect(2040, 30, 3495, 315));
