@@ -10,6 +10,8 @@
 #   menu bar, the exercise is still the top window and the active one, and Enter still presses its
 #   focused button; a click on the frame beside a drill leaves the drill active.
 # - No window is lost: the exercise, minimised by the window manager, is back at once.
+# - The way out by the keyboard: after STOP the frame with the closing window is active, Ctrl+S
+#   works without a click (twice), and the program ends on time.
 #
 #   bash bench/desktop/run.sh [build-dir]
 set -euo pipefail
@@ -146,5 +148,31 @@ check frmtraining40 "$drill"
 xdotool mousemove 5 400 click 1 && sleep 0.5
 [ "$(xdotool getactivewindow)" = "$drill" ] && verdict "the drill stays active after a click on the frame" ok \
     || verdict "the drill stays active after a click on the frame" "$(active_name) is active"
+
+# The way out, in a fresh run: Return on the welcome button, Return on STOP (it has the focus), and
+# three seconds later Ctrl+S with no click: the frame back in use has the keyboard, so the main menu
+# comes back. Its STOP once more, and Ctrl+S works again; a third STOP, and the program ends at the
+# closing window's 151st tick, 11.325 s after the first STOP (within 1 %).
+kill "$zolp" 2>/dev/null; wait "$zolp" 2>/dev/null || true
+"$program" >/dev/null 2>&1 & zolp=$!
+sleep 1.5
+frame_title=" Alle kinderen moeten alle kansen krijgen."
+xdotool key Return && sleep 1
+stop_at=$(date +%s%N)
+xdotool key Return && sleep 3
+[ "$(active_name)" = "$frame_title" ] && verdict "after STOP the frame is active" ok \
+    || verdict "after STOP the frame is active" "$(active_name) is active"
+xdotool key ctrl+s && sleep 0.8
+[ -n "$(window "Z O L P  leren")" ] && verdict "Ctrl+S three seconds after STOP shows the main menu" ok \
+    || verdict "Ctrl+S three seconds after STOP shows the main menu" "no main menu"
+xdotool key Return && sleep 1
+xdotool key ctrl+s && sleep 0.8
+[ -n "$(window "Z O L P  leren")" ] && verdict "Ctrl+S after the second STOP shows the main menu" ok \
+    || verdict "Ctrl+S after the second STOP shows the main menu" "no main menu"
+xdotool key Return
+wait "$zolp" 2>/dev/null || true
+ended_ms=$((($(date +%s%N) - stop_at) / 1000000))
+if [ "$ended_ms" -ge 11212 ] && [ "$ended_ms" -le 11438 ]; then verdict "the end ${ended_ms} ms after the first STOP" ok
+else verdict "the end ${ended_ms} ms after the first STOP" "not within 1 % of 11325 ms"; fi
 
 [ "$fails" -eq 0 ] && echo "all well" || { echo "$fails check(s) failed"; exit 1; }
