@@ -223,8 +223,7 @@ void Form::Show() {
             show();
         }
         raise();
-        Forms::expectActivation(this);
-        activateWindow();
+        Forms::requestActivation(this);
     }
     if (first) {
         if (QWidget* w = firstInTabOrder()) w->setFocus(Qt::ActiveWindowFocusReason);
@@ -234,7 +233,7 @@ void Form::Show() {
     }
     // Inside a frame in use, the frame comes in front with the keyboard, as a top-level window
     // would.
-    if (sub_) activateFrame();
+    activateFrame();
     Forms::setActive(this);
 }
 
@@ -254,13 +253,10 @@ void Form::focusOnward() {
 
 void Form::activateFrame() {
     QWidget* frame = outer()->window();
-    auto* frameForm = qobject_cast<Form*>(frame);
-    if (!sub_ || !frameForm || !frame->isVisible() || !frame->isEnabled()) return;
+    if (!sub_ || !frame->isVisible() || !frame->isEnabled()) return;
     focusInside();
     frame->raise();
-    if (QGuiApplication::focusWindow() == frame->windowHandle()) return;
-    Forms::expectActivation(frameForm);
-    frame->activateWindow();
+    if (QGuiApplication::focusWindow() != frame->windowHandle()) Forms::requestActivation(frame);
 }
 
 QWidget* Form::firstInTabOrder() const {
@@ -430,7 +426,7 @@ void Form::changeEvent(QEvent* e) {
         // frame was out of use, when nothing inside could take the focus and the platform was told
         // not to activate it): the frame takes the keyboard now, with that window's focus.
         Form* front = Forms::active();
-        if (isEnabled() && front && front->sub_ && front->window() == this && front->isShown()) front->activateFrame();
+        if (isEnabled() && front && front->window() == this && front->isShown()) front->activateFrame();
     }
 }
 
@@ -659,11 +655,13 @@ void Forms::giveActivationBack(Form* outOfUse) {
     if (!front || front == outOfUse || !front->isShown() || !front->isEnabled()) return;
     QWidget* top = front->window();
     if (top == outOfUse || !top->isEnabled()) return;
-    expectActivation(front);
-    top->activateWindow();
+    requestActivation(top);
 }
 
-void Forms::expectActivation(Form* f) { registry().expected = f; }
+void Forms::requestActivation(QWidget* window) {
+    registry().expected = qobject_cast<Form*>(window);
+    window->activateWindow();
+}
 
 bool Forms::awaitsActivation(const QWidget* window) {
     const Form* expected = registry().expected;

@@ -118,10 +118,10 @@ private:
     friend class Forms;
     void build();
     void load();
-    void activated();  // the runtime's activation tracking calls this
     void fixStacking();
-    // A child window of a frame that is visible and in use: the focus goes inside the window and
-    // the frame is raised and made the active top-level window (no Form_Activate runs for that).
+    // For a child window of a frame that is visible and in use: the focus goes inside the window
+    // and the frame is raised and made the active top-level window (no Form_Activate runs for
+    // that). Does nothing for a top-level window or a frame out of use.
     void activateFrame();
     // The keyboard focus inside this window: on the control that last had it if it still can take
     // it, else on the first visible, enabled control of the tab order, else on the window itself.
@@ -220,7 +220,9 @@ public:
 
 private:
     friend class Form;
-    static void expectActivation(Form* form);
+    // Asks the platform to activate a top-level window of ours. Until its answer comes (or the
+    // child acts), focus reports for other windows are late answers to older requests.
+    static void requestActivation(QWidget* window);
     // The platform activated a window that is out of use: the program's active window takes the
     // activation back.
     static void giveActivationBack(Form* outOfUse);
