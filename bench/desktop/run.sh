@@ -153,7 +153,8 @@ xdotool mousemove 5 400 click 1 && sleep 0.5
 # three seconds later Ctrl+S with no click: the frame back in use has the keyboard, so the main menu
 # comes back. Its STOP once more, and Ctrl+S works again; a third STOP, and the program ends at the
 # closing window's 151st tick, 11.325 s after the first STOP (within 1 %).
-kill "$zolp" 2>/dev/null; wait "$zolp" 2>/dev/null || true
+kill "$zolp" 2>/dev/null || true
+wait "$zolp" 2>/dev/null || true
 "$program" >/dev/null 2>&1 & zolp=$!
 sleep 1.5
 frame_title=" Alle kinderen moeten alle kansen krijgen."
@@ -166,11 +167,17 @@ xdotool key ctrl+s && sleep 0.8
 [ -n "$(window "Z O L P  leren")" ] && verdict "Ctrl+S three seconds after STOP shows the main menu" ok \
     || verdict "Ctrl+S three seconds after STOP shows the main menu" "no main menu"
 xdotool key Return && sleep 1
+[ "$(active_name)" = "$frame_title" ] && [ -z "$(window "Z O L P  leren")" ] \
+    && verdict "after the second STOP the frame is active" ok \
+    || verdict "after the second STOP the frame is active" "$(active_name) is active"
 xdotool key ctrl+s && sleep 0.8
 [ -n "$(window "Z O L P  leren")" ] && verdict "Ctrl+S after the second STOP shows the main menu" ok \
     || verdict "Ctrl+S after the second STOP shows the main menu" "no main menu"
 xdotool key Return
+# A program that does not end is stopped after 20 s, and the check below says so.
+(sleep 20; kill "$zolp" 2>/dev/null) & watchdog=$!
 wait "$zolp" 2>/dev/null || true
+kill "$watchdog" 2>/dev/null || true
 ended_ms=$((($(date +%s%N) - stop_at) / 1000000))
 if [ "$ended_ms" -ge 11212 ] && [ "$ended_ms" -le 11438 ]; then verdict "the end ${ended_ms} ms after the first STOP" ok
 else verdict "the end ${ended_ms} ms after the first STOP" "not within 1 % of 11325 ms"; fi
