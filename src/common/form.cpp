@@ -256,7 +256,22 @@ void Form::activateFrame() {
     if (!sub_ || !frame->isVisible() || !frame->isEnabled()) return;
     focusInside();
     frame->raise();
-    if (QGuiApplication::focusWindow() != frame->windowHandle()) Forms::requestActivation(frame);
+    if (QGuiApplication::focusWindow() != frame->windowHandle() && !Forms::awaitsActivation(frame))
+        Forms::requestActivation(frame);
+}
+
+void Form::updateFocusAcceptance() {
+    QWidget* top = window();
+    QWindow* handle = top->windowHandle();
+    if (!handle || !top->isWindow()) return;
+    // In use, a window takes the keyboard. Out of use it does not, unless the program's active
+    // window lies inside it: then the child works there (the closing window inside the frame, in
+    // the moment before the frame is back in use).
+    const Form* front = Forms::active();
+    const bool accepts = top->isEnabled() || (front && front->window() == top);
+    // Only a change goes to the platform: X11 sends all of a window's hints again for any flag.
+    if (bool(handle->flags() & Qt::WindowDoesNotAcceptFocus) == !accepts) return;
+    handle->setFlag(Qt::WindowDoesNotAcceptFocus, !accepts);
 }
 
 QWidget* Form::firstInTabOrder() const {
@@ -273,8 +288,13 @@ void Form::focusInside() {
 }
 
 void Form::Hide() {
+    // A window that holds the keyboard passes it on before it goes, while the platform still sees
+    // the program in front: a window manager left to choose by itself after the window has gone may
+    // choose none, and then refuse a later request of a program that has no active window.
+    if (!sub_) Forms::passKeyboardOn(this);
     outer()->hide();
     Forms::forgetActive(this);
+    updateFocusAcceptance();
 }
 
 QPoint Form::outerPos() const {
@@ -421,7 +441,7 @@ void Form::changeEvent(QEvent* e) {
     // click on it would leave the window the child works in without it. The window manager is told
     // not to give it the focus; where one does all the same, the activation goes straight back.
     if (e->type() == QEvent::EnabledChange && !sub_ && isWindow()) {
-        if (QWindow* w = windowHandle()) w->setFlag(Qt::WindowDoesNotAcceptFocus, !isEnabled());
+        updateFocusAcceptance();
         // Back in use while a window inside it is the program's active window (shown while this
         // frame was out of use, when nothing inside could take the focus and the platform was told
         // not to activate it): the frame takes the keyboard now, with that window's focus.
@@ -556,7 +576,10 @@ void Forms::setActive(Form* f) {
     }
     Registry& r = registry();
     if (r.active == f) return;
+    Form* before = r.active;
     r.active = f;
+    if (before) before->updateFocusAcceptance();
+    f->updateFocusAcceptance();
     f->Form_Activate();
 }
 
@@ -655,6 +678,19 @@ void Forms::giveActivationBack(Form* outOfUse) {
     if (!front || front == outOfUse || !front->isShown() || !front->isEnabled()) return;
     QWidget* top = front->window();
     if (top == outOfUse || !top->isEnabled()) return;
+    requestActivation(top);
+}
+
+void Forms::passKeyboardOn(Form* leaving) {
+    Registry& r = registry();
+    Form* next = r.active;
+    if (!next || next == leaving || !next->isShown()) return;
+    QWidget* top = next->window();
+    QWindow* handle = top->windowHandle();
+    if (top == leaving || !handle || !top->isVisible() || handle->flags() & Qt::WindowDoesNotAcceptFocus) return;
+    const QWindow* focus = QGuiApplication::focusWindow();
+    const bool leavingHasIt = focus == leaving->windowHandle() || r.expected == leaving;
+    if (!leavingHasIt || focus == handle || r.expected == top) return;
     requestActivation(top);
 }
 

@@ -126,6 +126,8 @@ private:
     // The keyboard focus inside this window: on the control that last had it if it still can take
     // it, else on the first visible, enabled control of the tab order, else on the window itself.
     void focusInside();
+    // Whether the platform may give the keyboard to this window's top-level window: see the .cpp.
+    void updateFocusAcceptance();
     // The first visible, enabled control of the tab order, or nullptr.
     QWidget* firstInTabOrder() const;
     int borderPixels() const { return border_ == Border::FixedNoCaption ? 1 : 0; }
@@ -223,6 +225,9 @@ private:
     // Asks the platform to activate a top-level window of ours. Until its answer comes (or the
     // child acts), focus reports for other windows are late answers to older requests.
     static void requestActivation(QWidget* window);
+    // A top-level window that holds the keyboard is about to hide: the top-level window that holds
+    // the program's active window is asked to take the keyboard first.
+    static void passKeyboardOn(Form* leaving);
     // The platform activated a window that is out of use: the program's active window takes the
     // activation back.
     static void giveActivationBack(Form* outOfUse);

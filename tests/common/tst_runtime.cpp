@@ -181,6 +181,27 @@ protected:
     }
 };
 
+// Runs a step when an object receives an event of one type: what held at that moment.
+class AtEvent : public QObject {
+public:
+    AtEvent(QObject* watched, QEvent::Type type, std::function<void()> step)
+        : watched_(watched), type_(type), step_(std::move(step)) {
+        watched_->installEventFilter(this);
+    }
+    ~AtEvent() override { watched_->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == type_) step_();
+        return false;
+    }
+
+private:
+    QObject* watched_;
+    QEvent::Type type_;
+    std::function<void()> step_;
+};
+
 QString focusName(const Form& f) {
     QWidget* w = QApplication::focusWidget();
     return !w || w == &f ? QStringLiteral("window") : w->objectName();
@@ -398,6 +419,73 @@ private slots:
         QCOMPARE(a.activates, 1);
     }
 
+    // A window manager left to choose the next window itself once the window with the keyboard has
+    // gone may choose none, and then refuse the program's request for the next one. So when the
+    // window with the keyboard hides, the top-level window that holds the program's active window
+    // has already been asked to take the keyboard (and may take it), wherever that active window
+    // lies; also inside the frame out of use, as the closing window does after STOP.
+    void theKeyboardPassesOnBeforeTheWindowWithItHides_data() {
+        QTest::addColumn<QString>("next");
+        QTest::newRow("a top-level window") << "top-level";
+        QTest::newRow("a child window inside the frame in use") << "inside";
+        QTest::newRow("a child window inside the frame out of use") << "inside, out of use";
+    }
+    void theKeyboardPassesOnBeforeTheWindowWithItHides() {
+        QFETCH(QString, next);
+        Lijst& frame = Forms::get<Lijst>();
+        FormA& front = Forms::get<FormA>();
+        frame.Show();
+        front.Show();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), front.windowHandle());
+
+        CountingForm& shown =
+            next == QLatin1String("top-level") ? static_cast<CountingForm&>(Forms::get<FormB>()) : Forms::get<KindA>();
+        const bool outOfUse = next.endsWith(QLatin1String("out of use"));
+        if (outOfUse) frame.setEnabled(false);
+        shown.Show();
+        QWindow* target = shown.window()->windowHandle();
+
+        bool asked = false, accepts = false;
+        AtEvent atHide(&front, QEvent::Hide, [&] {
+            asked = QGuiApplication::focusWindow() == target || Forms::awaitsActivation(shown.window());
+            accepts = !(target->flags() & Qt::WindowDoesNotAcceptFocus);
+        });
+        front.Hide();
+        QVERIFY2(asked, "the window that holds the active window was not asked to take the keyboard in time");
+        QVERIFY2(accepts, "the window that holds the active window refuses the keyboard");
+        if (outOfUse) frame.setEnabled(true);  // as STOP brings the frame back into use
+
+        QTRY_COMPARE(QGuiApplication::focusWindow(), target);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(shown.second));
+        QCOMPARE(Forms::active(), static_cast<Form*>(&shown));
+        QCOMPARE(shown.activates, 1);
+    }
+
+    // The frame out of use takes no keyboard while the child works in a window in front of it; it
+    // takes it again as soon as the program's active window lies inside it, in use or not.
+    void theFrameOutOfUseTakesTheKeyboardOnlyForAWindowInside() {
+        Lijst& frame = Forms::get<Lijst>();
+        FormA& front = Forms::get<FormA>();
+        KindA& inside = Forms::get<KindA>();
+        frame.Show();
+        const auto accepts = [&] { return !(frame.windowHandle()->flags() & Qt::WindowDoesNotAcceptFocus); };
+        QVERIFY(accepts());
+        front.Show();
+        frame.setEnabled(false);
+        QVERIFY(!accepts());
+        inside.Show();
+        QVERIFY(accepts());
+        front.Show();
+        QVERIFY(!accepts());
+        inside.Show();
+        frame.setEnabled(true);
+        QVERIFY(accepts());
+        inside.Hide();
+        front.Show();
+        frame.setEnabled(false);
+        QVERIFY(!accepts());
+    }
+
     void mouseMovesReachTheButtonOrTheBackground() {
         MoveForm& f = Forms::get<MoveForm>();
         f.Show();
@@ -471,9 +559,10 @@ private slots:
         QVERIFY(hasFocusMark(b.second));
     }
 
-    // A top-level window's buffer is made and touched by another thread while the window is being
-    // placed. Whatever comes first (a resize, the first paint, a hide) waits for that thread: the
-    // first frame on the buffer is whole, at the window's final size.
+    // A window that starts maximised shows a whole first frame at its final size, also when it
+    // changes before it is drawn, and shows again after a hide. (On X11 its buffer is made ahead and
+    // touched by another thread while the window is placed, and whatever comes first waits for that
+    // thread; tst_start starts the program there.)
     void theFirstFrameIsWholeWhenTheWindowChangesBeforeItIsDrawn() {
         MaxForm& a = Forms::get<MaxForm>();
         a.Show();
