@@ -4,8 +4,10 @@
 #   bash scripts/setup.sh [package ...]
 set -euo pipefail
 
+# The program's own start-up is tested on X11 (Xvfb, looked at with x11-utils) and on Wayland
+# (weston, with Qt's Wayland platform) as well as offscreen.
 packages=(g++ cmake ninja-build clang-format qt6-base-dev qt6-svg-dev libgl-dev
-          xvfb xauth fonts-liberation2 fonts-comic-neue "$@")
+          xvfb xauth x11-utils weston qt6-wayland fonts-liberation2 fonts-comic-neue "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    zolp::choosePlatform();
     QApplication app(argc, argv);
     zolp::initApplication();
     zolp::registerAllForms();
