@@ -63,6 +63,7 @@ move_away() { # window-id
 }
 active_name() { xdotool getactivewindow getwindowname 2>/dev/null || echo none; }
 
+frame_title=" Alle kinderen moeten alle kansen krijgen."
 exercise_title="Zolp bij tientallen : optellen"
 line_title="Over het volgende tiental"
 
@@ -79,7 +80,7 @@ top_window() { xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,//g' | 
 xdotool mousemove 5 400 click 1 && sleep 0.3   # the frame's background, left of the exercise
 # The frame's menu bar, just below the title bar (a click on a title bar's corner opens the window
 # manager's own window menu).
-frame=$(xdotool search --name "^ Alle kinderen moeten alle kansen krijgen.\$" | head -n 1)
+frame=$(xdotool search --name "^$frame_title\$" | head -n 1)
 read -r fx fy fw fh fcx fcy < <(outer "$frame")
 xdotool mousemove $((fcx + 20)) $((fcy + 8)) click 1 && sleep 0.3
 [ "$(top_window)" = "\"$exercise_title\"" ] && verdict "frame stays behind" ok || verdict "frame stays behind" "$(top_window) is in front"
@@ -141,7 +142,6 @@ xdotool mousemove 5 400 click 1 && sleep 0.5
 # the keyboard, so the main menu comes back. Its STOP once more, and two seconds later Ctrl+S works
 # again; a third STOP, and the program ends at the closing window's 151st tick, 11.325 s after the
 # first STOP (within 0.5 s). Meanwhile the main menu never falls behind the frame before it hides.
-frame_title=" Alle kinderen moeten alle kansen krijgen."
 # The windows directly below the root in their stacking order, bottom first: the window manager's
 # frames around the program's windows, and its own windows.
 stacking() { xwininfo -root -children | awk '/^     0x/{print $1}' | tac; }

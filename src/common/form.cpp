@@ -448,8 +448,8 @@ void Form::changeEvent(QEvent* e) {
     if (e->type() == QEvent::EnabledChange && !sub_ && isWindow()) {
         updateFocusAcceptance();
         // Back in use while a window inside it is the program's active window (shown while this
-        // frame was out of use, when nothing inside could take the focus and the platform was told
-        // not to activate it): the frame takes the keyboard now, with that window's focus.
+        // frame was out of use, when nothing inside could take the focus): the focus goes inside
+        // that window now, and the frame takes the keyboard if it was not asked to already.
         Form* front = Forms::active();
         if (isEnabled() && front && front->window() == this && front->isShown()) front->activateFrame();
     }
